@@ -1,0 +1,9 @@
+#include "cli/run.h"
+#include "platform/console.h"
+
+int main(int argc, char** argv)
+{
+    configure_standard_output();
+    // Returning from main writes out whatever the standard output still holds.
+    return run_savemorph(argc, argv);
+}

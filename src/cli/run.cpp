@@ -1,0 +1,32 @@
+#include "cli/run.h"
+
+#include "cli/usage.h"
+#include "input/rom_tag.h"
+#include "input/state_image.h"
+#include "output/real_time_save.h"
+#include "stage_result.h"
+
+// Program name plus the state, ROM and output paths.
+static constexpr int REQUIRED_ARGUMENTS = 4;
+
+int run_savemorph(int argc, char** argv)
+{
+    if (argc < REQUIRED_ARGUMENTS) {
+        print_usage();
+        return EXIT_DONE;
+    }
+    const char* state_path = argv[1];
+    const char* rom_path = argv[2];
+    const char* output_path = argv[3];
+
+    if (load_state_image(state_path) == STAGE_FAILED) {
+        return EXIT_STATE_FAILED;
+    }
+    if (read_rom_tag(rom_path) == STAGE_FAILED) {
+        return EXIT_ROM_FAILED;
+    }
+    if (write_real_time_save(output_path) == STAGE_FAILED) {
+        return EXIT_OUTPUT_FAILED;
+    }
+    return EXIT_DONE;
+}

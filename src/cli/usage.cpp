@@ -1,0 +1,18 @@
+#include "cli/usage.h"
+
+#include <cstdio>
+
+// Four strings, written one after the other; the second ends with a blank.
+static const char* const UsageText[] = {
+    "\nUsage: SAVEMORPH file.zst file.rom file.s01",
+    "\n\t file.zst = (input file) ZSNES save state file ",
+    "\n\t file.rom = (input file) ROM file in SF7 format",
+    "\n\t file.s01 = (output file) name of SF7 real time save\n\n",
+};
+
+void print_usage()
+{
+    for (const char* line : UsageText) {
+        std::fputs(line, stdout);
+    }
+}

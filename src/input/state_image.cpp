@@ -1,0 +1,3 @@
+#include "input/state_image.h"
+
+std::uint8_t StateImage[STATE_IMAGE_SIZE];

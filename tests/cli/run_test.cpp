@@ -1,0 +1,180 @@
+// The program as a user runs it: what it prints, how it ends, what it leaves.
+#include <gtest/gtest.h>
+
+#include "support/files.h"
+#include "support/model.h"
+#include "support/process.h"
+
+namespace {
+
+const std::string UsageText =
+    "\nUsage: SAVEMORPH file.zst file.rom file.s01"
+    "\n\t file.zst = (input file) ZSNES save state file "
+    "\n\t file.rom = (input file) ROM file in SF7 format"
+    "\n\t file.s01 = (output file) name of SF7 real time save\n\n";
+
+// A state, a ROM and an output path in a fresh folder.
+struct Conversion {
+    TempDir dir;
+    std::string state = dir.path("game.zst");
+    std::string rom = dir.path("game.rom");
+    std::string out = dir.path("game.s01");
+    Bytes state_bytes = random_bytes(STATE_SIZE, 1);
+    Bytes rom_bytes = random_bytes(ROM_SIZE, 2);
+
+    Conversion()
+    {
+        write_file(state, state_bytes);
+        write_file(rom, rom_bytes);
+    }
+};
+
+}  // namespace
+
+TEST(CommandLine, FewerThanThreePathsPrintTheUsageTextAndTouchNothing)
+{
+    TempDir dir;
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {dir.path("a.zst")},
+        {dir.path("a.zst"), dir.path("a.rom")},
+    };
+    for (const auto& args : cases) {
+        const RunResult run = run_program(args);
+        EXPECT_EQ(run.exit_status, 0) << args.size() << " paths";
+        EXPECT_EQ(run.output, UsageText) << args.size() << " paths";
+        EXPECT_EQ(run.errors, "");
+    }
+    EXPECT_FALSE(file_exists(dir.path("a.zst")));
+    EXPECT_FALSE(file_exists(dir.path("a.rom")));
+}
+
+TEST(CommandLine, AConversionPrintsNothingAndWritesTheModelledFile)
+{
+    Conversion c;
+    const RunResult run = run_program({c.state, c.rom, c.out});
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(read_file(c.out), model_real_time_save(c.state_bytes, c.rom_bytes));
+}
+
+TEST(CommandLine, ArgumentsAfterTheThirdPathAreIgnored)
+{
+    Conversion c;
+    const RunResult run = run_program({c.state, c.rom, c.out, c.dir.path("extra"), "--help"});
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(read_file(c.out), model_real_time_save(c.state_bytes, c.rom_bytes));
+    EXPECT_FALSE(file_exists(c.dir.path("extra")));
+}
+
+TEST(CommandLine, BytesPastTheUsedPartOfEitherInputChangeNothing)
+{
+    Conversion c;
+    Bytes long_state = c.state_bytes;
+    long_state.resize(STATE_SIZE + 5000, 0xEE);
+    Bytes long_rom = c.rom_bytes;
+    long_rom.resize(ROM_SIZE + 1000000, 0xEE);
+    write_file(c.state, long_state);
+    write_file(c.rom, long_rom);
+    ASSERT_EQ(run_program({c.state, c.rom, c.out}).exit_status, 0);
+    EXPECT_EQ(read_file(c.out), model_real_time_save(c.state_bytes, c.rom_bytes));
+}
+
+TEST(CommandLine, EachFailingStagePrintsItsMessageAndEndsWithItsStatus)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Conversion&)> arrange;
+        std::string (*expected)(const Conversion&);
+        int status;
+    };
+    const Case cases[] = {
+        {"state missing, ROM missing too",
+         [](Conversion& c) { std::remove(c.state.c_str()); std::remove(c.rom.c_str()); },
+         [](const Conversion& c) { return "\nERROR: Can't open file [" + c.state + "] for reading.\n"; }, 1},
+        {"state one byte short",
+         [](Conversion& c) { write_file(c.state, Bytes(STATE_SIZE - 1, 0)); },
+         [](const Conversion& c) { return "\nERROR: Couldn't read 199699 bytes from file [" + c.state + "].\n"; }, 1},
+        {"state empty",
+         [](Conversion& c) { write_file(c.state, {}); },
+         [](const Conversion& c) { return "\nERROR: Couldn't read 199699 bytes from file [" + c.state + "].\n"; }, 1},
+        {"state is a directory",
+         [](Conversion& c) { c.state = c.dir.root; },
+         [](const Conversion& c) { return "\nERROR: Couldn't read 199699 bytes from file [" + c.state + "].\n"; }, 1},
+        {"ROM missing",
+         [](Conversion& c) { std::remove(c.rom.c_str()); },
+         [](const Conversion& c) { return "\nERROR: Can't open file [" + c.rom + "] for reading.\n"; }, 2},
+        {"ROM one byte short",
+         [](Conversion& c) { write_file(c.rom, Bytes(ROM_SIZE - 1, 0)); },
+         [](const Conversion& c) { return "\nERROR: Error reading from file [" + c.rom + "].\n"; }, 2},
+        {"ROM empty",
+         [](Conversion& c) { write_file(c.rom, {}); },
+         [](const Conversion& c) { return "\nERROR: Error reading from file [" + c.rom + "].\n"; }, 2},
+        {"ROM is a directory",
+         [](Conversion& c) { c.rom = c.dir.root; },
+         [](const Conversion& c) { return "\nERROR: Error reading from file [" + c.rom + "].\n"; }, 2},
+        {"output in a folder that does not exist",
+         [](Conversion& c) { c.out = c.dir.path("missing/game.s01"); },
+         [](const Conversion& c) { return "\nERROR: Can't open file [" + c.out + "] for writing.\n"; }, 3},
+        {"path with blanks and a percent sign stands verbatim",
+         [](Conversion& c) { c.state = c.dir.path("my %s %d state [1].zst"); },
+         [](const Conversion& c) { return "\nERROR: Can't open file [" + c.state + "] for reading.\n"; }, 1},
+    };
+    for (const Case& test : cases) {
+        Conversion c;
+        test.arrange(c);
+        const RunResult run = run_program({c.state, c.rom, c.out});
+        EXPECT_EQ(run.exit_status, test.status) << test.name;
+        EXPECT_EQ(run.output, test.expected(c)) << test.name;
+        EXPECT_EQ(run.errors, "") << test.name;
+        EXPECT_FALSE(file_exists(c.dir.path("game.s01"))) << test.name << ": an output was created";
+    }
+}
+
+TEST(CommandLine, AFailedInputLeavesAnExistingOutputAsItWas)
+{
+    Conversion c;
+    const Bytes old_save = random_bytes(1234, 3);
+    write_file(c.out, old_save);
+    std::remove(c.rom.c_str());
+    const RunResult run = run_program({c.state, c.rom, c.out});
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_EQ(run.output, "\nERROR: Can't open file [" + c.rom + "] for reading.\n");
+    EXPECT_EQ(read_file(c.out), old_save);
+}
+
+TEST(CommandLine, TheRomCanComeFromAPipe)
+{
+    Conversion c;
+    RunOptions options;
+    options.feed_stdin = true;
+    options.stdin_bytes = c.rom_bytes;
+    const RunResult run = run_program({c.state, "/dev/stdin", c.out}, options);
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(read_file(c.out), model_real_time_save(c.state_bytes, c.rom_bytes));
+}
+
+TEST(CommandLine, TheStateCanComeFromAPipe)
+{
+    Conversion c;
+    RunOptions options;
+    options.feed_stdin = true;
+    options.stdin_bytes = c.state_bytes;
+    const RunResult run = run_program({"/dev/stdin", c.rom, c.out}, options);
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(read_file(c.out), model_real_time_save(c.state_bytes, c.rom_bytes));
+}
+
+TEST(CommandLine, AWriteThatFailsIsReportedAndLeavesNoTruncatedSave)
+{
+    Conversion c;
+    RunOptions options;
+    options.file_size_limit = 100000;  // the write of vram fails part way
+    const RunResult run = run_program({c.state, c.rom, c.out}, options);
+    EXPECT_EQ(run.exit_status, 3);
+    EXPECT_EQ(run.output, "\nERROR: Error writing to file [" + c.out + "].\n");
+    EXPECT_FALSE(file_exists(c.out));
+}

@@ -1,0 +1,38 @@
+// Temporary files and the state and ROM fixtures the tests build.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A fresh directory under the system's temporary folder, removed with its
+// contents when the object goes.
+struct TempDir {
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    std::string path(const std::string& name) const;
+    std::string root;
+};
+
+void write_file(const std::string& path, const Bytes& bytes);
+Bytes read_file(const std::string& path);
+bool file_exists(const std::string& path);
+
+// A state of the loaded size whose every byte is the low byte of its offset,
+// so a misplaced copy shows.
+Bytes offset_pattern(std::size_t size);
+Bytes filled(std::size_t size, std::uint8_t value);
+// Reproducible pseudo-random bytes.
+Bytes random_bytes(std::size_t size, std::uint32_t seed);
+
+void put16(Bytes& bytes, std::size_t offset, std::uint16_t value);
+void put32(Bytes& bytes, std::size_t offset, std::uint32_t value);
+std::uint16_t get16(const Bytes& bytes, std::size_t offset);
+
+inline constexpr std::size_t STATE_SIZE = 199699;
+inline constexpr std::size_t ROM_SIZE = 33264;
+inline constexpr std::size_t SAVE_SIZE = 229376;

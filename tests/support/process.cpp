@@ -1,0 +1,103 @@
+#include "support/process.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+void drain_into(int fd, std::string& into)
+{
+    char buffer[4096];
+    ssize_t got;
+    while ((got = read(fd, buffer, sizeof buffer)) > 0) {
+        into.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+}  // namespace
+
+RunResult run_program(const std::vector<std::string>& args, const RunOptions& options)
+{
+    int out_pipe[2], err_pipe[2], in_pipe[2] = {-1, -1};
+    if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0 || (options.feed_stdin && pipe(in_pipe) != 0)) {
+        throw std::runtime_error("pipe failed");
+    }
+    std::vector<std::string> argv_storage;
+    argv_storage.push_back(SAVEMORPH_EXE);
+    argv_storage.insert(argv_storage.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& arg : argv_storage) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+
+    const pid_t child = fork();
+    if (child < 0) {
+        throw std::runtime_error("fork failed");
+    }
+    if (child == 0) {
+        setsid();  // no controlling terminal: the overwrite question gets no key
+        dup2(out_pipe[1], STDOUT_FILENO);
+        dup2(err_pipe[1], STDERR_FILENO);
+        if (options.feed_stdin) {
+            dup2(in_pipe[0], STDIN_FILENO);
+        } else if (!options.stdin_path.empty()) {
+            const int fd = open(options.stdin_path.c_str(), O_RDONLY);
+            dup2(fd, STDIN_FILENO);
+        } else {
+            const int fd = open("/dev/null", O_RDONLY);
+            dup2(fd, STDIN_FILENO);
+        }
+        for (int fd = 3; fd < 256; ++fd) {
+            close(fd);
+        }
+        if (options.file_size_limit > 0) {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{static_cast<rlim_t>(options.file_size_limit),
+                               static_cast<rlim_t>(options.file_size_limit)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(out_pipe[1]);
+    close(err_pipe[1]);
+    RunResult result;
+    if (options.feed_stdin) {
+        close(in_pipe[0]);
+        // Feed the pipe while collecting output, so that neither side blocks;
+        // count what the program took before it closed its end.
+        signal(SIGPIPE, SIG_IGN);
+        std::size_t sent = 0;
+        while (sent < options.stdin_bytes.size()) {
+            const ssize_t put = write(in_pipe[1], options.stdin_bytes.data() + sent,
+                                      options.stdin_bytes.size() - sent);
+            if (put <= 0) {
+                break;
+            }
+            sent += static_cast<std::size_t>(put);
+        }
+        close(in_pipe[1]);
+        result.stdin_taken = sent;
+    }
+    drain_into(out_pipe[0], result.output);
+    drain_into(err_pipe[0], result.errors);
+    close(out_pipe[0]);
+    close(err_pipe[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status)) {
+        result.exit_status = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        result.signal = WTERMSIG(status);
+    }
+    return result;
+}

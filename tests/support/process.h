@@ -1,0 +1,30 @@
+// Runs the built program as a separate process, the way a user or a script
+// would, and collects what it printed and how it ended.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/files.h"
+
+struct RunOptions {
+    // Bytes fed to the program's standard input through a pipe (when set), or
+    // a file opened as its standard input (when stdin_path is set).
+    bool feed_stdin = false;
+    Bytes stdin_bytes;
+    std::string stdin_path;
+    // Largest file the program may write, in bytes (0: no limit). SIGXFSZ is
+    // ignored, so an oversized write fails instead of killing the process.
+    long file_size_limit = 0;
+};
+
+struct RunResult {
+    int exit_status = -1;     // the exit status, or -1 when killed by a signal
+    int signal = 0;           // the signal that ended it, if any
+    std::string output;       // everything written to the standard output
+    std::string errors;       // everything written to the error stream
+    std::size_t stdin_taken = 0;  // bytes the program took from the stdin pipe
+};
+
+// Runs the program in a session of its own with no controlling terminal.
+RunResult run_program(const std::vector<std::string>& args, const RunOptions& options = {});
