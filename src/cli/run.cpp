@@ -5,6 +5,7 @@
 #include "input/state_image.h"
 #include "output/real_time_save.h"
 #include "stage_result.h"
+#include "translate/register_pages.h"
 
 // Program name plus the state, ROM and output paths.
 static constexpr int REQUIRED_ARGUMENTS = 4;
@@ -25,6 +26,7 @@ int run_savemorph(int argc, char** argv)
     if (read_rom_tag(rom_path) == STAGE_FAILED) {
         return EXIT_ROM_FAILED;
     }
+    build_register_pages();
     if (write_real_time_save(output_path) == STAGE_FAILED) {
         return EXIT_OUTPUT_FAILED;
     }

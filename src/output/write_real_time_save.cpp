@@ -7,6 +7,7 @@
 #include "platform/stream_io.h"
 #include "stage_result.h"
 #include "translate/register_pages.h"
+#include "translate/resume_frame.h"
 
 namespace {
 
@@ -91,6 +92,9 @@ int write_real_time_save(const char* path)
         std::printf(MSG_CANT_OPEN_FOR_WRITING, path);
         return STAGE_FAILED;
     }
+    // Only now that the output is open does the frame go onto the stack, so
+    // that wram_7e carries it and reg_s points below it.
+    push_resume_frame();
     // Every write, the flush and the close are checked: a save cut short must
     // not be reported as written, nor left behind to be loaded on the console.
     const bool regular_file = stream_is_regular_file(out);

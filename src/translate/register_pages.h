@@ -13,3 +13,7 @@ extern std::uint8_t PpuRegisterPage[REGISTER_PAGE_SIZE];  // $2100-$21FF
 extern std::uint8_t LatchBytes[LATCH_BYTES_SIZE];         // low bytes of $210D-$2114, $211B-$2120
 extern std::uint8_t CpuRegisterPage[REGISTER_PAGE_SIZE];  // $4200-$42FF
 extern std::uint8_t DmaRegisterPage[REGISTER_PAGE_SIZE];  // $4300-$43FF
+
+// Fills all four blocks, every byte of each, from StateImage. Reads none of
+// the bytes that the resume frame changes. Cannot fail.
+void build_register_pages();

@@ -48,14 +48,16 @@ std::uint8_t zero(std::size_t) { return 0; }
 TEST(WriteRealTimeSave, PutsEveryFieldAtItsOffset)
 {
     fill_sources();
-    Bytes state_before(std::begin(StateImage), std::end(StateImage));
+    const std::uint16_t loaded_s = w(ST_REG_S);
     TempDir dir;
     const std::string path = dir.path("out.s01");
     ASSERT_EQ(write_real_time_save(path.c_str()), STAGE_OK);
     const Bytes save = read_file(path);
     ASSERT_EQ(save.size(), SAVE_SIZE);
 
-    const std::uint8_t* st = state_before.data();
+    // The state fields go out as the image stands after the frame was pushed.
+    EXPECT_EQ(w(ST_REG_S), static_cast<std::uint16_t>(loaded_s - 7));
+    const std::uint8_t* st = StateImage;
     const Field fields[] = {
         {"wram_7e", 0x00000, 0x10000, from(st + 0xC13)},
         {"wram_7f", 0x10000, 0x10000, from(st + 0x10C13)},
