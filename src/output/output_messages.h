@@ -3,3 +3,9 @@
 
 inline constexpr char MSG_CANT_OPEN_FOR_WRITING[] = "\nERROR: Can't open file [%s] for writing.\n";
 inline constexpr char MSG_ERROR_WRITING[] = "\nERROR: Error writing to file [%s].\n";
+
+// The overwrite question ends at the question mark; scripts match its text,
+// the spelling of "alreagy" included.
+inline constexpr char MSG_OVERWRITE_QUESTION[] = "\nWARNING: File [%s] alreagy exists. Overwrite [Y/N]?";
+inline constexpr char MSG_CONTINUING[] = "\nContinuing...\n";
+inline constexpr char MSG_USER_ABORT[] = "\nUser selected abort...\n";

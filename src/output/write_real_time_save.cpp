@@ -2,6 +2,7 @@
 
 #include "input/rom_tag.h"
 #include "input/state_image.h"
+#include "output/confirm_overwrite.h"
 #include "output/output_messages.h"
 #include "output/real_time_save.h"
 #include "platform/stream_io.h"
@@ -87,6 +88,9 @@ bool write_fields(std::FILE* out)
 
 int write_real_time_save(const char* path)
 {
+    if (!confirm_overwrite(path)) {
+        return STAGE_FAILED;
+    }
     std::FILE* out = std::fopen(path, "wb");
     if (out == nullptr) {
         std::printf(MSG_CANT_OPEN_FOR_WRITING, path);

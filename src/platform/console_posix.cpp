@@ -1,9 +1,131 @@
+// The console on POSIX systems: the controlling terminal, /dev/tty.
 #include "platform/console.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/select.h>
+#include <termios.h>
 #include <unistd.h>
 
-static char StandardOutputBuffer[BUFSIZ];
+namespace {
+
+char StandardOutputBuffer[BUFSIZ];
+
+// Opened on first use and kept until the process ends.
+int ConsoleFd = -1;
+bool ConsoleTried = false;
+
+// The terminal's mode before the key wait, for the signal handler too.
+termios SavedMode;
+volatile std::sig_atomic_t RawModeActive = 0;
+
+// Signals that end the process: while the terminal is raw, each first puts
+// the saved mode back, then ends the process as it would have.
+constexpr int EndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+constexpr int ENDING_SIGNAL_COUNT = sizeof EndingSignals / sizeof EndingSignals[0];
+struct sigaction PreviousActions[ENDING_SIGNAL_COUNT];
+
+// How long the rest of a key's sequence may take to follow its first byte.
+constexpr long SEQUENCE_GAP_MICROSECONDS = 100000;
+constexpr int SEQUENCE_MAX_READS = 16;
+constexpr unsigned char ESCAPE = 0x1B;
+constexpr unsigned char FIRST_MULTIBYTE = 0x80;
+
+void restore_mode_and_end(int signal_number)
+{
+    if (RawModeActive) {
+        tcsetattr(ConsoleFd, TCSANOW, &SavedMode);
+    }
+    for (int i = 0; i < ENDING_SIGNAL_COUNT; ++i) {
+        if (EndingSignals[i] == signal_number) {
+            sigaction(signal_number, &PreviousActions[i], nullptr);
+        }
+    }
+    // Delivered again, with the action it had before, once this handler returns.
+    raise(signal_number);
+}
+
+void catch_ending_signals()
+{
+    struct sigaction catcher = {};
+    catcher.sa_handler = restore_mode_and_end;
+    sigemptyset(&catcher.sa_mask);
+    for (int i = 0; i < ENDING_SIGNAL_COUNT; ++i) {
+        sigaction(EndingSignals[i], nullptr, &PreviousActions[i]);
+        // A signal the process was started to ignore stays ignored.
+        if (PreviousActions[i].sa_handler != SIG_IGN) {
+            sigaction(EndingSignals[i], &catcher, nullptr);
+        }
+    }
+}
+
+void release_ending_signals()
+{
+    for (int i = 0; i < ENDING_SIGNAL_COUNT; ++i) {
+        sigaction(EndingSignals[i], &PreviousActions[i], nullptr);
+    }
+}
+
+// No line editing, no echo, no signal keys (Ctrl+C, Ctrl+Z and Ctrl+\ are
+// keys), no flow control, bytes unchanged. Output processing is left alone so
+// the lines printed afterwards still render.
+termios raw_mode_of(const termios& mode)
+{
+    termios raw = mode;
+    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
+    raw.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT | PARMRK);
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    return raw;
+}
+
+bool wait_for_byte(long microseconds)
+{
+    for (;;) {
+        fd_set ready;
+        FD_ZERO(&ready);
+        FD_SET(ConsoleFd, &ready);
+        timeval gap = {0, static_cast<suseconds_t>(microseconds)};
+        const int result = select(ConsoleFd + 1, &ready, nullptr, nullptr, &gap);
+        if (result < 0 && errno == EINTR) {
+            continue;
+        }
+        return result > 0;
+    }
+}
+
+// Arrows, function keys, Alt+key and multi-byte characters arrive as several
+// bytes; only the first answers. The rest would otherwise stay queued and be
+// typed into the shell after the program ends, so it is read and dropped.
+void drop_rest_of_sequence()
+{
+    unsigned char rest[64];
+    for (int i = 0; i < SEQUENCE_MAX_READS && wait_for_byte(SEQUENCE_GAP_MICROSECONDS); ++i) {
+        if (read(ConsoleFd, rest, sizeof rest) <= 0) {
+            return;
+        }
+    }
+}
+
+int read_first_byte()
+{
+    unsigned char byte = 0;
+    ssize_t got;
+    do {
+        got = read(ConsoleFd, &byte, 1);
+    } while (got < 0 && errno == EINTR);
+    if (got != 1) {
+        return CONSOLE_NO_KEY;  // a read error, or the terminal hung up
+    }
+    if (byte == ESCAPE || byte >= FIRST_MULTIBYTE) {
+        drop_rest_of_sequence();
+    }
+    return byte;
+}
+
+}  // namespace
 
 void configure_standard_output()
 {
@@ -16,5 +138,24 @@ void configure_standard_output()
 
 int read_console_key()
 {
-    return CONSOLE_NO_KEY;
+    if (!ConsoleTried) {
+        ConsoleTried = true;
+        ConsoleFd = open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    }
+    if (ConsoleFd < 0 || tcgetattr(ConsoleFd, &SavedMode) != 0) {
+        return CONSOLE_NO_KEY;
+    }
+    const termios raw = raw_mode_of(SavedMode);
+
+    catch_ending_signals();
+    RawModeActive = 1;
+    // TCSANOW, not TCSAFLUSH: keys typed ahead stay and may answer.
+    int key = CONSOLE_NO_KEY;
+    if (tcsetattr(ConsoleFd, TCSANOW, &raw) == 0) {
+        key = read_first_byte();
+    }
+    tcsetattr(ConsoleFd, TCSANOW, &SavedMode);
+    RawModeActive = 0;
+    release_ending_signals();
+    return key;
 }

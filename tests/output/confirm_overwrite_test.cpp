@@ -1,0 +1,156 @@
+// The overwrite question, answered on a real pseudo-terminal.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
+#include "support/files.h"
+#include "support/model.h"
+#include "support/process.h"
+#include "support/terminal.h"
+
+namespace {
+
+struct ExistingOutput {
+    TempDir dir;
+    std::string state = dir.path("game.zst");
+    std::string rom = dir.path("game.rom");
+    std::string out = dir.path("game.s01");
+    Bytes state_bytes = random_bytes(STATE_SIZE, 11);
+    Bytes rom_bytes = random_bytes(ROM_SIZE, 12);
+    Bytes old_save = random_bytes(SAVE_SIZE + 777, 13);  // longer than a save
+
+    ExistingOutput()
+    {
+        write_file(state, state_bytes);
+        write_file(rom, rom_bytes);
+        write_file(out, old_save);
+    }
+    std::vector<std::string> args() const { return {state, rom, out}; }
+    std::string question() const { return "\nWARNING: File [" + out + "] alreagy exists. Overwrite [Y/N]?"; }
+};
+
+TerminalScript keys(const std::string& typed)
+{
+    TerminalScript script;
+    script.keys = typed;
+    return script;
+}
+
+}  // namespace
+
+TEST(OverwriteQuestion, YesReplacesTheFile)
+{
+    for (const std::string key : {"Y", "y"}) {
+        ExistingOutput c;
+        const TerminalRun run = run_on_terminal(c.args(), keys(key));
+        EXPECT_TRUE(run.question_before_keys) << key;
+        EXPECT_EQ(run.exit_status, 0) << key;
+        // The key is not echoed: nothing stands between the question and the answer line.
+        EXPECT_EQ(run.screen, c.question() + "\nContinuing...\n") << key;
+        EXPECT_EQ(read_file(c.out), model_real_time_save(c.state_bytes, c.rom_bytes)) << key;
+        EXPECT_TRUE(run.mode_kept) << key;
+        EXPECT_EQ(run.left_in_queue, 0) << key;
+    }
+}
+
+TEST(OverwriteQuestion, EveryOtherKeyAbortsAndLeavesTheFileAsItWas)
+{
+    struct Case { const char* name; std::string keys; } cases[] = {
+        {"n", "n"},
+        {"N", "N"},
+        {"Enter", "\r"},
+        {"Esc", "\x1b"},
+        {"space", " "},
+        {"Ctrl+C", "\x03"},
+        {"Ctrl+Z", "\x1a"},
+        {"Ctrl+\\", "\x1c"},
+        {"up arrow", "\x1b[A"},
+        {"F1", "\x1bOP"},
+        {"Shift+F5", "\x1b[15;2~"},
+        {"Alt+y", "\x1by"},
+        {"a character of two bytes", "\xc3\xbf"},
+    };
+    for (const Case& c : cases) {
+        ExistingOutput out;
+        const TerminalRun run = run_on_terminal(out.args(), keys(c.keys));
+        EXPECT_TRUE(run.question_before_keys) << c.name;
+        EXPECT_EQ(run.signal, 0) << c.name << " killed the program";
+        EXPECT_EQ(run.exit_status, 3) << c.name;
+        EXPECT_EQ(run.screen, out.question() + "\nUser selected abort...\n") << c.name;
+        EXPECT_EQ(read_file(out.out), out.old_save) << c.name;
+        EXPECT_TRUE(run.mode_kept) << c.name;
+        EXPECT_EQ(run.left_in_queue, 0) << c.name << ": the rest of the key was left for the shell";
+    }
+}
+
+TEST(OverwriteQuestion, RedirectedStandardInputDoesNotAnswer)
+{
+    ExistingOutput c;
+    write_file(c.dir.path("yes.txt"), Bytes{'Y', '\n'});
+    TerminalScript script;
+    script.keys = "n";
+    script.stdin_path = c.dir.path("yes.txt");
+    const TerminalRun run = run_on_terminal(c.args(), script);
+    EXPECT_EQ(run.exit_status, 3);
+    EXPECT_EQ(read_file(c.out), c.old_save);
+}
+
+TEST(OverwriteQuestion, TerminationDuringTheWaitRestoresTheTerminal)
+{
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        ExistingOutput c;
+        TerminalScript script;
+        script.signal = signal;
+        const TerminalRun run = run_on_terminal(c.args(), script);
+        EXPECT_EQ(run.signal, signal);
+        EXPECT_TRUE(run.mode_kept) << "signal " << signal;
+        EXPECT_EQ(read_file(c.out), c.old_save) << "signal " << signal;
+    }
+}
+
+TEST(OverwriteQuestion, NoFileMeansNoQuestion)
+{
+    ExistingOutput c;
+    std::remove(c.out.c_str());
+    const TerminalRun run = run_on_terminal(c.args(), {});
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.screen, "");
+    EXPECT_EQ(read_file(c.out), model_real_time_save(c.state_bytes, c.rom_bytes));
+}
+
+TEST(OverwriteQuestion, WithoutATerminalTheAnswerIsNoAtOnce)
+{
+    ExistingOutput c;
+    const RunResult run = run_program(c.args());
+    EXPECT_EQ(run.exit_status, 3);
+    EXPECT_EQ(run.output, c.question() + "\nUser selected abort...\n");
+    EXPECT_EQ(read_file(c.out), c.old_save);
+}
+
+TEST(OverwriteQuestion, APathThatExistsButDoesNotOpenForReadingIsNotAsked)
+{
+    // A socket file exists, yet opening it as a file fails both ways.
+    ExistingOutput c;
+    const std::string socket_path = c.dir.path("out.sock");
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+    std::copy(socket_path.begin(), socket_path.end(), address.sun_path);
+    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const RunResult run = run_program({c.state, c.rom, socket_path});
+    close(fd);
+    EXPECT_EQ(run.exit_status, 3);
+    EXPECT_EQ(run.output, "\nERROR: Can't open file [" + socket_path + "] for writing.\n");
+}
+
+TEST(OverwriteQuestion, TheOutputMayNameAnInput)
+{
+    ExistingOutput c;
+    const TerminalRun run = run_on_terminal({c.state, c.rom, c.state}, keys("y"));
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(read_file(c.state), model_real_time_save(c.state_bytes, c.rom_bytes));
+}

@@ -1,0 +1,177 @@
+#include "support/terminal.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <stdexcept>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+struct Report {
+    int status;
+    int mode_kept;
+    int left_in_queue;
+};
+
+bool same_mode(const termios& a, const termios& b)
+{
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+           a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+// In the session that owns the terminal: run the program, then look at what
+// it left on the terminal, and report.
+[[noreturn]] void terminal_session(char** argv, const TerminalScript& script, int report)
+{
+    termios before{};
+    tcgetattr(STDIN_FILENO, &before);
+    const pid_t program = fork();
+    if (program == 0) {
+        close(report);
+        if (!script.stdin_path.empty()) {
+            const int fd = open(script.stdin_path.c_str(), O_RDONLY);
+            dup2(fd, STDIN_FILENO);
+            close(fd);
+        }
+        execv(argv[0], argv);
+        _exit(127);
+    }
+    (void)!write(report, &program, sizeof program);
+    int status = 0;
+    while (waitpid(program, &status, 0) < 0 && errno == EINTR) {
+    }
+    termios after{};
+    tcgetattr(STDIN_FILENO, &after);
+    int queued = -1;
+    ioctl(STDIN_FILENO, FIONREAD, &queued);
+    const Report result{status, same_mode(before, after) ? 1 : 0, queued};
+    (void)!write(report, &result, sizeof result);
+    _exit(0);
+}
+
+void read_available(int master, std::string& screen)
+{
+    char buffer[4096];
+    const ssize_t got = read(master, buffer, sizeof buffer);
+    if (got > 0) {
+        screen.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+// Reads the terminal until `done` holds or five seconds pass.
+template <typename Done>
+bool pump(int master, std::string& screen, Done done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        pollfd ready = {master, POLLIN, 0};
+        if (poll(&ready, 1, 10) > 0) {
+            read_available(master, screen);
+        }
+    }
+    return true;
+}
+
+std::string plain_line_ends(std::string text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+TerminalRun run_on_terminal(const std::vector<std::string>& args, const TerminalScript& script)
+{
+    std::vector<std::string> storage{SAVEMORPH_EXE};
+    storage.insert(storage.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& arg : storage) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+
+    int report[2];
+    if (pipe(report) != 0) {
+        throw std::runtime_error("pipe failed");
+    }
+    int master = -1;
+    const pid_t session = forkpty(&master, nullptr, nullptr, nullptr);
+    if (session < 0) {
+        throw std::runtime_error("forkpty failed");
+    }
+    if (session == 0) {
+        close(report[0]);
+        terminal_session(argv.data(), script, report[1]);
+    }
+    close(report[1]);
+
+    TerminalRun run;
+    std::string screen;
+    pid_t program = -1;
+    (void)!read(report[0], &program, sizeof program);
+
+    const auto ended = [&] {
+        pollfd ready = {report[0], POLLIN, 0};
+        return poll(&ready, 1, 0) > 0;
+    };
+    const std::string question_end = "Overwrite [Y/N]?";
+    pump(master, screen, [&] { return ended() || screen.find(question_end) != std::string::npos; });
+    run.question_before_keys = screen.find(question_end) != std::string::npos;
+    // Keys go in once the terminal is raw: the program waits for its key.
+    pump(master, screen, [&] {
+        termios mode{};
+        return ended() || (tcgetattr(master, &mode) == 0 && (mode.c_lflag & ICANON) == 0);
+    });
+    if (script.signal != 0) {
+        kill(program, script.signal);
+    } else if (!script.keys.empty()) {
+        (void)!write(master, script.keys.data(), script.keys.size());
+    }
+
+    Report result{};
+    bool reported = false;
+    if (pump(master, screen, ended)) {
+        reported = read(report[0], &result, sizeof result) == sizeof result;
+    }
+    while (true) {  // what is left on the terminal
+        pollfd ready = {master, POLLIN, 0};
+        if (poll(&ready, 1, 50) <= 0) break;
+        char buffer[4096];
+        const ssize_t got = read(master, buffer, sizeof buffer);
+        if (got <= 0) break;
+        screen.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(report[0]);
+    close(master);
+    int status = 0;
+    waitpid(session, &status, 0);
+
+    if (reported) {
+        if (WIFEXITED(result.status)) {
+            run.exit_status = WEXITSTATUS(result.status);
+        } else if (WIFSIGNALED(result.status)) {
+            run.signal = WTERMSIG(result.status);
+        }
+        run.mode_kept = result.mode_kept != 0;
+        run.left_in_queue = result.left_in_queue;
+    }
+    run.screen = plain_line_ends(screen);
+    return run;
+}

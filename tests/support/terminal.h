@@ -1,0 +1,23 @@
+// Runs the program on a pseudo-terminal that is its controlling terminal, the
+// way a user at a terminal runs it, and types keys into it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct TerminalScript {
+    std::string keys;          // typed once the program waits for its key
+    int signal = 0;            // or, instead of keys, a signal sent during the wait
+    std::string stdin_path;    // standard input redirected from this file, if set
+};
+
+struct TerminalRun {
+    int exit_status = -1;          // -1 when a signal ended the program
+    int signal = 0;
+    std::string screen;            // what the program wrote, line ends as "\n"
+    bool question_before_keys = false;  // the question stood on the screen first
+    bool mode_kept = false;        // terminal mode after the run equals the mode before
+    int left_in_queue = -1;        // bytes left unread in the terminal's input queue
+};
+
+TerminalRun run_on_terminal(const std::vector<std::string>& args, const TerminalScript& script);
