@@ -29,7 +29,7 @@ RunResult run_program(const std::vector<std::string>& args, const RunOptions& op
     if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0 || (options.feed_stdin && pipe(in_pipe) != 0)) {
         throw std::runtime_error("pipe failed");
     }
-    std::vector<std::string> argv_storage;
+    std::vector<std::string> argv_storage = options.wrapper;
     argv_storage.push_back(SAVEMORPH_EXE);
     argv_storage.insert(argv_storage.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -64,7 +64,7 @@ RunResult run_program(const std::vector<std::string>& args, const RunOptions& op
                                static_cast<rlim_t>(options.file_size_limit)};
             setrlimit(RLIMIT_FSIZE, &limit);
         }
-        execv(argv[0], argv.data());
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     close(out_pipe[1]);

@@ -16,6 +16,8 @@ struct RunOptions {
     // Largest file the program may write, in bytes (0: no limit). SIGXFSZ is
     // ignored, so an oversized write fails instead of killing the process.
     long file_size_limit = 0;
+    // A program that runs the converter, with its own arguments (valgrind, say).
+    std::vector<std::string> wrapper;
 };
 
 struct RunResult {

@@ -1,0 +1,172 @@
+// Failing storage, odd inputs and interruptions: every failure is reported,
+// nothing is left half written, and an existing output changes only after a yes.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "support/files.h"
+#include "support/model.h"
+#include "support/process.h"
+#include "support/terminal.h"
+
+namespace {
+
+struct Inputs {
+    TempDir dir;
+    std::string state = dir.path("game.zst");
+    std::string rom = dir.path("game.rom");
+    std::string out = dir.path("game.s01");
+    Bytes state_bytes = random_bytes(STATE_SIZE, 21);
+    Bytes rom_bytes = random_bytes(ROM_SIZE, 22);
+
+    Inputs()
+    {
+        write_file(state, state_bytes);
+        write_file(rom, rom_bytes);
+    }
+};
+
+TerminalScript keys(const std::string& typed)
+{
+    TerminalScript script;
+    script.keys = typed;
+    return script;
+}
+
+// Modification time, to the nanosecond.
+timespec modified(const std::string& path)
+{
+    struct stat info {};
+    stat(path.c_str(), &info);
+    return info.st_mtim;
+}
+
+void set_old_mtime(const std::string& path)
+{
+    const timespec times[2] = {{1000000000, 123456789}, {1000000000, 123456789}};
+    utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+}  // namespace
+
+TEST(Faults, AFullDeviceAnsweredYesIsReportedAndNotRemoved)
+{
+    Inputs c;
+    const std::string device = c.dir.path("full.s01");
+    ASSERT_EQ(symlink("/dev/full", device.c_str()), 0);
+    const TerminalRun run = run_on_terminal({c.state, c.rom, device}, keys("y"));
+    EXPECT_EQ(run.exit_status, 3);
+    EXPECT_EQ(run.screen, "\nWARNING: File [" + device + "] alreagy exists. Overwrite [Y/N]?"
+                          "\nContinuing...\n"
+                          "\nERROR: Error writing to file [" + device + "].\n");
+    struct stat info {};
+    EXPECT_EQ(lstat(device.c_str(), &info), 0) << "the device's path was removed";
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_TRUE(file_exists("/dev/full"));
+}
+
+TEST(Faults, AWriteCutShortLeavesNoSaveBehindAtAnySize)
+{
+    // Limits that fail inside wram_7e, vram, the zero runs and the last bytes.
+    for (const long limit : {1L, 4096L, 65536L, 150000L, 196700L, 229375L}) {
+        Inputs c;
+        RunOptions options;
+        options.file_size_limit = limit;
+        const RunResult run = run_program({c.state, c.rom, c.out}, options);
+        EXPECT_EQ(run.exit_status, 3) << "limit " << limit;
+        EXPECT_EQ(run.output, "\nERROR: Error writing to file [" + c.out + "].\n") << "limit " << limit;
+        EXPECT_FALSE(file_exists(c.out)) << "limit " << limit;
+    }
+}
+
+TEST(Faults, A64MiBRomThroughAPipeIsReadOnlyUpToItsTag)
+{
+    Inputs c;
+    Bytes big = c.rom_bytes;
+    big.resize(64u << 20, 0xEE);
+    RunOptions options;
+    options.feed_stdin = true;
+    options.stdin_bytes = big;
+    const RunResult run = run_program({c.state, "/dev/stdin", c.out}, options);
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(read_file(c.out), model_real_time_save(c.state_bytes, c.rom_bytes));
+    // What the pipe took: the used 33,264 bytes, plus at most what the pipe
+    // itself and one read could hold. Nowhere near 64 MiB.
+    EXPECT_LT(run.stdin_taken, ROM_SIZE + 256u * 1024u);
+}
+
+TEST(Faults, AnExistingOutputChangesOnlyAfterAYes)
+{
+    struct Case {
+        const char* name;
+        void (*arrange)(Inputs&);
+        TerminalScript script;
+        int status;
+    };
+    TerminalScript sigterm, sighup;
+    sigterm.signal = SIGTERM;
+    sighup.signal = SIGHUP;
+    const Case cases[] = {
+        {"question declined", [](Inputs&) {}, keys("n"), 3},
+        {"ROM read fails", [](Inputs& c) { write_file(c.rom, Bytes(100, 0)); }, keys("y"), 2},
+        {"state read fails", [](Inputs& c) { write_file(c.state, Bytes(100, 0)); }, keys("y"), 1},
+        {"SIGTERM during the question", [](Inputs&) {}, sigterm, -1},
+        {"SIGHUP during the question", [](Inputs&) {}, sighup, -1},
+    };
+    for (const Case& test : cases) {
+        Inputs c;
+        const Bytes old_save = random_bytes(5000, 23);
+        write_file(c.out, old_save);
+        set_old_mtime(c.out);
+        const timespec before = modified(c.out);
+        test.arrange(c);
+        const TerminalRun run = run_on_terminal({c.state, c.rom, c.out}, test.script);
+        EXPECT_EQ(run.exit_status, test.status) << test.name;
+        EXPECT_TRUE(run.mode_kept) << test.name;
+        EXPECT_EQ(read_file(c.out), old_save) << test.name;
+        const timespec after = modified(c.out);
+        EXPECT_TRUE(after.tv_sec == before.tv_sec && after.tv_nsec == before.tv_nsec) << test.name;
+    }
+}
+
+TEST(Faults, AnOutputThatDoesNotOpenForWritingAfterAYesIsLeftAlone)
+{
+    // A directory opens for reading here, so the question comes; the open for
+    // writing then fails.
+    Inputs c;
+    const std::string folder = c.dir.path("saves");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    write_file(folder + "/keep", Bytes{1, 2, 3});
+    set_old_mtime(folder);
+    const timespec before = modified(folder);
+    const TerminalRun run = run_on_terminal({c.state, c.rom, folder}, keys("Y"));
+    EXPECT_EQ(run.exit_status, 3);
+    EXPECT_EQ(run.screen, "\nWARNING: File [" + folder + "] alreagy exists. Overwrite [Y/N]?"
+                          "\nContinuing...\n"
+                          "\nERROR: Can't open file [" + folder + "] for writing.\n");
+    const timespec after = modified(folder);
+    EXPECT_TRUE(after.tv_sec == before.tv_sec && after.tv_nsec == before.tv_nsec);
+    EXPECT_EQ(read_file(folder + "/keep"), (Bytes{1, 2, 3}));
+}
+
+TEST(Faults, AFullConversionIsCleanUnderMemcheck)
+{
+#if defined(SAVEMORPH_SANITIZED)
+    GTEST_SKIP() << "the sanitizer build checks memory itself";
+#else
+    if (system("valgrind --version >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "valgrind is not installed";
+    }
+    Inputs c;
+    RunOptions options;
+    options.wrapper = {"valgrind", "--quiet", "--error-exitcode=99", "--leak-check=full",
+                       "--errors-for-leak-kinds=all", "--track-fds=no"};
+    const RunResult run = run_program({c.state, c.rom, c.out}, options);
+    EXPECT_EQ(run.exit_status, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(read_file(c.out), model_real_time_save(c.state_bytes, c.rom_bytes));
+#endif
+}

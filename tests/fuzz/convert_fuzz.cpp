@@ -1,0 +1,168 @@
+// Fuzz target over a whole conversion: arbitrary state and ROM bytes go in
+// through the real files and the real run sequence, and the real-time save
+// that comes out is checked against invariants that must hold for any input.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "cli/run.h"
+
+namespace {
+
+constexpr std::size_t STATE_SIZE = 199699;
+constexpr std::size_t ROM_SIZE = 33264;
+constexpr std::size_t SAVE_SIZE = 229376;
+
+std::string Folder;
+
+void check(bool holds, const char* what)
+{
+    if (!holds) {
+        std::fprintf(stderr, "invariant broken: %s\n", what);
+        std::abort();
+    }
+}
+
+void write_all(const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    check(f != nullptr, "fixture opens");
+    check(std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size(), "fixture written");
+    std::fclose(f);
+}
+
+std::vector<std::uint8_t> read_all(const std::string& path)
+{
+    std::vector<std::uint8_t> bytes;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) return bytes;
+    std::uint8_t buffer[65536];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + got);
+    std::fclose(f);
+    return bytes;
+}
+
+bool same(const std::vector<std::uint8_t>& a, std::size_t at, const std::vector<std::uint8_t>& b, std::size_t from,
+          std::size_t size)
+{
+    return std::memcmp(a.data() + at, b.data() + from, size) == 0;
+}
+
+const std::uint8_t Zeros[0x8000] = {};
+
+bool zero(const std::vector<std::uint8_t>& a, std::size_t at, std::size_t size)
+{
+    return std::memcmp(a.data() + at, Zeros, size) == 0;
+}
+
+std::uint16_t word(const std::vector<std::uint8_t>& a, std::size_t at)
+{
+    return static_cast<std::uint16_t>(a[at] | (a[at + 1] << 8));
+}
+
+// Repeats the payload over the whole buffer.
+void tile(std::vector<std::uint8_t>& into, const std::uint8_t* payload, std::size_t size)
+{
+    if (into.empty()) return;
+    std::size_t filled = std::min(size, into.size());
+    std::memcpy(into.data(), payload, filled);
+    while (filled < into.size()) {
+        const std::size_t more = std::min(filled, into.size() - filled);
+        std::memcpy(into.data() + filled, into.data(), more);
+        filled += more;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // In memory where the machine has it: each input writes and reads some 460 KB.
+    static char in_memory[] = "/dev/shm/savemorph-fuzz-XXXXXX";
+    static char on_disk[] = "/tmp/savemorph-fuzz-XXXXXX";
+    const char* made = mkdtemp(in_memory);
+    if (made == nullptr) made = mkdtemp(on_disk);
+    check(made != nullptr, "work folder made");
+    Folder = made;
+    // The stages' messages are not what is checked here.
+    check(std::freopen("/dev/null", "w", stdout) != nullptr, "stdout to /dev/null");
+    return 0;
+}
+
+// Input: a flag byte, then the payload that the state and the ROM are cut
+// from. Flag bit 0 cuts the state short, bit 1 the ROM; the high nibble adds
+// bytes after the used part of each.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 2) return 0;
+    const std::uint8_t flags = data[0];
+    const std::uint8_t* payload = data + 1;
+    const std::size_t payload_size = size - 1;
+
+    const std::size_t extra = (flags >> 4) * 97u;
+    const std::size_t state_size = (flags & 1) ? payload_size % STATE_SIZE : STATE_SIZE + extra;
+    const std::size_t rom_size = (flags & 2) ? (payload_size * 31) % ROM_SIZE : ROM_SIZE + extra;
+    std::vector<std::uint8_t> state(state_size), rom(rom_size);
+    tile(state, payload, payload_size);
+    tile(rom, payload, payload_size);
+    for (std::size_t i = 0; i < rom_size; i += 61) rom[i] ^= 0x5A;  // not quite the state's pattern
+
+    const std::string state_path = Folder + "/s.zst", rom_path = Folder + "/r.rom", out_path = Folder + "/o.s01";
+    write_all(state_path, state);
+    write_all(rom_path, rom);
+    std::remove(out_path.c_str());
+    std::string arg0 = "savemorph";
+    char* argv[] = {arg0.data(), const_cast<char*>(state_path.c_str()), const_cast<char*>(rom_path.c_str()),
+                    const_cast<char*>(out_path.c_str()), nullptr};
+    const int status = run_savemorph(4, argv);
+    const std::vector<std::uint8_t> save = read_all(out_path);
+
+    if (state_size < STATE_SIZE) {
+        check(status == 1 && save.empty(), "a short state ends with status 1 and no output");
+        return 0;
+    }
+    if (rom_size < ROM_SIZE) {
+        check(status == 2 && save.empty(), "a short ROM ends with status 2 and no output");
+        return 0;
+    }
+    check(status == 0, "a conversion ends with status 0");
+    check(save.size() == SAVE_SIZE, "the save is 229,376 bytes");
+
+    const struct { std::size_t at, size; } reserved[] = {
+        {0x30000, 0x7700}, {0x37700, 0x100}, {0x37F20, 2}, {0x37F30, 0xA0}, {0x37FE8, 8}, {0x37FFA, 2}, {0x37FFC, 4},
+    };
+    for (const auto& r : reserved) check(zero(save, r.at, r.size), "reserved fields are zero");
+    check(same(save, 0x10000, state, 0x10C13, 0x10000), "wram_7f is bank $7F");
+    check(same(save, 0x20000, state, 0x20C13, 0x10000), "vram is the state's VRAM");
+    check(same(save, 0x37B00, state, 0x618, 512), "cgram is the state's CGRAM");
+    check(same(save, 0x37D00, state, 0x218, 544), "oam is the state's OAM");
+    check(same(save, 0x37FD0, rom, 0x81C0, 18), "title bytes from the ROM");
+    check(same(save, 0x37FE2, rom, 0x81EA, 6), "vector bytes from the ROM");
+
+    // Bank $7E with the seven frame bytes taken from the save must be the save's wram_7e.
+    const std::uint16_t s0 = word(state, 0x2D);
+    std::vector<std::uint8_t> bank(state.begin() + 0xC13, state.begin() + 0x10C13);
+    for (int i = 0; i < 7; ++i) {
+        const std::uint16_t address = static_cast<std::uint16_t>(s0 - i);
+        bank[address] = save[address];
+    }
+    check(same(save, 0, bank, 0, 0x10000), "wram_7e is bank $7E outside the frame");
+    check(save[s0] == state[0x2C], "the frame starts with the program bank");
+    check(word(save, 0x37FF6) == static_cast<std::uint16_t>(s0 - 7), "reg_s is S minus 7");
+    check(word(save, 0x37FF0) == word(state, 0x29), "reg_a");
+    check(word(save, 0x37FF2) == word(state, 0x31), "reg_x");
+    check(word(save, 0x37FF4) == word(state, 0x33), "reg_y");
+    check(word(save, 0x37FF8) == word(state, 0x2F), "reg_d");
+    check(same(save, 0x37A00, state, 0xED, 256), "the DMA page is the state's DMA block");
+    check(save[0x37900 + 0x0C] == save[0x37A00 + 0x83], "$420C equals $4383");
+    check(save[0x37900 + 0x01] == 0xFF && save[0x37900 + 0x0D] <= 1, "$4201 and $420D");
+    check(zero(save, 0x37900 + 0x0E, 256 - 0x0E), "$420E-$42FF are zero");
+    check(zero(save, 0x37800 + 0x34, 256 - 0x34), "$2134-$21FF are zero");
+    return 0;
+}
