@@ -97,3 +97,26 @@ TEST(Conversion, EdgeAndRandomStatesMatchTheModel)
         }
     }
 }
+
+TEST(Conversion, TheDemoInputsConvert)
+{
+    const std::string demo = SAVEMORPH_DEMO_DIR;
+    const Bytes rom = read_file(demo + "/demo.rom");
+    const Bytes state = read_file(demo + "/demo.zst");
+    ASSERT_EQ(rom.size(), 512u + 0x8000u);
+    ASSERT_EQ(state.size(), STATE_SIZE);
+    EXPECT_EQ(std::string(state.begin(), state.begin() + 26), "ZSNES Save State File V0.6");
+    // The image's checksum and its complement, as the console's header has them.
+    unsigned sum = 0;
+    for (std::size_t i = 512; i < rom.size(); ++i) sum += rom[i];
+    EXPECT_EQ(get16(rom, 512 + 0x7FDE), sum & 0xFFFF);
+    EXPECT_EQ(get16(rom, 512 + 0x7FDC), (sum & 0xFFFF) ^ 0xFFFF);
+
+    TempDir dir;
+    const RunResult run = run_program({demo + "/demo.zst", demo + "/demo.rom", dir.path("demo.s01")});
+    ASSERT_EQ(run.exit_status, 0);
+    const Bytes save = read_file(dir.path("demo.s01"));
+    EXPECT_EQ(save, model_real_time_save(state, rom));
+    EXPECT_EQ(std::string(save.begin() + 0x37FD0, save.begin() + 0x37FD0 + 14), "SAVEMORPH DEMO");
+    EXPECT_EQ(get16(save, 0x37FF6), 0x1FF8);
+}

@@ -162,6 +162,7 @@ TEST(Faults, AFullConversionIsCleanUnderMemcheck)
     }
     Inputs c;
     RunOptions options;
+    options.program = SAVEMORPH_DYNAMIC_EXE;
     options.wrapper = {"valgrind", "--quiet", "--error-exitcode=99", "--leak-check=full",
                        "--errors-for-leak-kinds=all", "--track-fds=no"};
     const RunResult run = run_program({c.state, c.rom, c.out}, options);

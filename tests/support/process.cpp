@@ -30,7 +30,7 @@ RunResult run_program(const std::vector<std::string>& args, const RunOptions& op
         throw std::runtime_error("pipe failed");
     }
     std::vector<std::string> argv_storage = options.wrapper;
-    argv_storage.push_back(SAVEMORPH_EXE);
+    argv_storage.push_back(options.program);
     argv_storage.insert(argv_storage.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& arg : argv_storage) {

@@ -1,0 +1,26 @@
+# Installs the build into a fresh prefix and checks what landed there:
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DEXPECTED_USAGE=... -P check_install.cmake
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE installed OUTPUT_QUIET)
+if(NOT installed EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed")
+endif()
+foreach(path bin/savemorph share/man/man1/savemorph.1)
+  if(NOT EXISTS ${PREFIX}/${path})
+    message(FATAL_ERROR "the install tree lacks ${path}")
+  endif()
+endforeach()
+execute_process(COMMAND ${PREFIX}/bin/savemorph RESULT_VARIABLE status OUTPUT_VARIABLE usage)
+file(READ ${EXPECTED_USAGE} expected)
+if(NOT status EQUAL 0 OR NOT usage STREQUAL expected)
+  message(FATAL_ERROR "the installed program did not print its usage text (status ${status})")
+endif()
+find_program(MAN man)
+if(MAN)
+  execute_process(COMMAND ${MAN} -l ${PREFIX}/share/man/man1/savemorph.1
+                  RESULT_VARIABLE rendered OUTPUT_VARIABLE page ERROR_VARIABLE warnings)
+  if(NOT rendered EQUAL 0 OR NOT page MATCHES "EXIT STATUS" OR NOT warnings STREQUAL "")
+    message(FATAL_ERROR "man -l did not render the page cleanly: ${warnings}")
+  endif()
+endif()
