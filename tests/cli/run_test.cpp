@@ -4,6 +4,7 @@
 #include "support/files.h"
 #include "support/model.h"
 #include "support/process.h"
+#include "support/target.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ struct Conversion {
         write_file(rom, rom_bytes);
     }
 };
+
+// A directory opens as a file on POSIX systems (and then fails to read), but
+// not on Windows.
+bool directory_opens() { return !target_program().windows; }
 
 }  // namespace
 
@@ -102,7 +107,9 @@ TEST(CommandLine, EachFailingStagePrintsItsMessageAndEndsWithItsStatus)
          [](const Conversion& c) { return "\nERROR: Couldn't read 199699 bytes from file [" + c.state + "].\n"; }, 1},
         {"state is a directory",
          [](Conversion& c) { c.state = c.dir.root; },
-         [](const Conversion& c) { return "\nERROR: Couldn't read 199699 bytes from file [" + c.state + "].\n"; }, 1},
+         [](const Conversion& c) { return directory_opens()
+             ? "\nERROR: Couldn't read 199699 bytes from file [" + c.state + "].\n"
+             : "\nERROR: Can't open file [" + c.state + "] for reading.\n"; }, 1},
         {"ROM missing",
          [](Conversion& c) { std::remove(c.rom.c_str()); },
          [](const Conversion& c) { return "\nERROR: Can't open file [" + c.rom + "] for reading.\n"; }, 2},
@@ -114,7 +121,9 @@ TEST(CommandLine, EachFailingStagePrintsItsMessageAndEndsWithItsStatus)
          [](const Conversion& c) { return "\nERROR: Error reading from file [" + c.rom + "].\n"; }, 2},
         {"ROM is a directory",
          [](Conversion& c) { c.rom = c.dir.root; },
-         [](const Conversion& c) { return "\nERROR: Error reading from file [" + c.rom + "].\n"; }, 2},
+         [](const Conversion& c) { return directory_opens()
+             ? "\nERROR: Error reading from file [" + c.rom + "].\n"
+             : "\nERROR: Can't open file [" + c.rom + "] for reading.\n"; }, 2},
         {"output in a folder that does not exist",
          [](Conversion& c) { c.out = c.dir.path("missing/game.s01"); },
          [](const Conversion& c) { return "\nERROR: Can't open file [" + c.out + "] for writing.\n"; }, 3},

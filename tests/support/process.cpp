@@ -1,4 +1,5 @@
 #include "support/process.h"
+#include "support/target.h"
 
 #include <cerrno>
 #include <csignal>
@@ -29,8 +30,9 @@ RunResult run_program(const std::vector<std::string>& args, const RunOptions& op
     if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0 || (options.feed_stdin && pipe(in_pipe) != 0)) {
         throw std::runtime_error("pipe failed");
     }
-    std::vector<std::string> argv_storage = options.wrapper;
-    argv_storage.push_back(options.program);
+    const TargetProgram& target = target_program();
+    std::vector<std::string> argv_storage = options.program.empty() ? target.wrapper : options.wrapper;
+    argv_storage.push_back(options.program.empty() ? target.path : options.program);
     argv_storage.insert(argv_storage.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& arg : argv_storage) {
@@ -91,6 +93,7 @@ RunResult run_program(const std::vector<std::string>& args, const RunOptions& op
     drain_into(err_pipe[0], result.errors);
     close(out_pipe[0]);
     close(err_pipe[0]);
+    result.output = plain_lines(result.output);
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }

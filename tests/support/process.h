@@ -18,8 +18,8 @@ struct RunOptions {
     long file_size_limit = 0;
     // A program that runs the converter, with its own arguments (valgrind, say).
     std::vector<std::string> wrapper;
-    // The program to run, when not the converter as built.
-    std::string program = SAVEMORPH_EXE;
+    // The program to run, when not the converter under test.
+    std::string program;
 };
 
 struct RunResult {

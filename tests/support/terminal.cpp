@@ -1,4 +1,5 @@
 #include "support/terminal.h"
+#include "support/target.h"
 
 #include <cerrno>
 #include <chrono>
@@ -41,7 +42,7 @@ bool same_mode(const termios& a, const termios& b)
             dup2(fd, STDIN_FILENO);
             close(fd);
         }
-        execv(argv[0], argv);
+        execvp(argv[0], argv);
         _exit(127);
     }
     (void)!write(report, &program, sizeof program);
@@ -99,7 +100,8 @@ std::string plain_line_ends(std::string text)
 
 TerminalRun run_on_terminal(const std::vector<std::string>& args, const TerminalScript& script)
 {
-    std::vector<std::string> storage{SAVEMORPH_EXE};
+    std::vector<std::string> storage = target_program().wrapper;
+    storage.push_back(target_program().path);
     storage.insert(storage.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& arg : storage) {
