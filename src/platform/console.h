@@ -10,6 +10,9 @@ inline constexpr int CONSOLE_NO_KEY = -1;
 // the screen the moment it is printed; block-buffered into a file or pipe.
 void configure_standard_output();
 
+// True when the standard output is the console itself.
+bool standard_output_is_console();
+
 // One key press from the console itself, never from the standard input: its
 // code 0-255 (the first code of a key that sends several), or CONSOLE_NO_KEY.
 // Not echoed, no Enter needed, Ctrl+C read as code 3.

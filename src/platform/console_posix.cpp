@@ -3,15 +3,12 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/select.h>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
-
-char StandardOutputBuffer[BUFSIZ];
 
 // Opened on first use and kept until the process ends.
 int ConsoleFd = -1;
@@ -127,13 +124,9 @@ int read_first_byte()
 
 }  // namespace
 
-void configure_standard_output()
+bool standard_output_is_console()
 {
-    if (isatty(STDOUT_FILENO)) {
-        std::setvbuf(stdout, nullptr, _IONBF, 0);
-    } else {
-        std::setvbuf(stdout, StandardOutputBuffer, _IOFBF, sizeof StandardOutputBuffer);
-    }
+    return isatty(STDOUT_FILENO) != 0;
 }
 
 int read_console_key()

@@ -1,12 +1,9 @@
 // The console on Windows: the console input buffer, CONIN$.
 #include "platform/console.h"
 
-#include <cstdio>
 #include <windows.h>
 
 namespace {
-
-char StandardOutputBuffer[BUFSIZ];
 
 // Opened on first use and kept until the process ends.
 HANDLE ConsoleInput = INVALID_HANDLE_VALUE;
@@ -65,14 +62,11 @@ int code_of(const KEY_EVENT_RECORD& key)
 
 }  // namespace
 
-void configure_standard_output()
+bool standard_output_is_console()
 {
+    // Only a console has a console mode; files, pipes and the NUL device do not.
     DWORD mode = 0;
-    if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode)) {
-        std::setvbuf(stdout, nullptr, _IONBF, 0);
-    } else {
-        std::setvbuf(stdout, StandardOutputBuffer, _IOFBF, sizeof StandardOutputBuffer);
-    }
+    return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
 }
 
 int read_console_key()

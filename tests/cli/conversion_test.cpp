@@ -85,16 +85,8 @@ TEST(Conversion, EdgeAndRandomStatesMatchTheModel)
         std::remove(dir.path("o.s01").c_str());
         const RunResult run = run_program({dir.path("s.zst"), dir.path("r.rom"), dir.path("o.s01")});
         ASSERT_EQ(run.exit_status, 0) << c.name;
-        const Bytes save = read_file(dir.path("o.s01"));
-        const Bytes model = model_real_time_save(c.state, rom);
-        ASSERT_EQ(save.size(), model.size()) << c.name;
-        for (std::size_t i = 0; i < model.size(); ++i) {
-            if (save[i] != model[i]) {
-                ADD_FAILURE() << c.name << ": output byte 0x" << std::hex << i << " is 0x" << int(save[i])
-                              << ", the model says 0x" << int(model[i]);
-                break;
-            }
-        }
+        EXPECT_EQ(first_difference(read_file(dir.path("o.s01")), model_real_time_save(c.state, rom)), "")
+            << c.name << ": the output differs from the model";
     }
 }
 

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/conversion_files.h"
 #include "support/files.h"
 #include "support/model.h"
 #include "support/process.h"
@@ -14,27 +15,9 @@
 
 namespace {
 
-struct Inputs {
-    TempDir dir;
-    std::string state = dir.path("game.zst");
-    std::string rom = dir.path("game.rom");
-    std::string out = dir.path("game.s01");
-    Bytes state_bytes = random_bytes(STATE_SIZE, 21);
-    Bytes rom_bytes = random_bytes(ROM_SIZE, 22);
-
-    Inputs()
-    {
-        write_file(state, state_bytes);
-        write_file(rom, rom_bytes);
-    }
+struct Inputs : ConversionFiles {
+    Inputs() : ConversionFiles(21) {}
 };
-
-TerminalScript keys(const std::string& typed)
-{
-    TerminalScript script;
-    script.keys = typed;
-    return script;
-}
 
 // Modification time, to the nanosecond.
 timespec modified(const std::string& path)

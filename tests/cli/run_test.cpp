@@ -1,6 +1,7 @@
 // The program as a user runs it: what it prints, how it ends, what it leaves.
 #include <gtest/gtest.h>
 
+#include "support/conversion_files.h"
 #include "support/files.h"
 #include "support/model.h"
 #include "support/process.h"
@@ -14,21 +15,7 @@ const std::string UsageText =
     "\n\t file.rom = (input file) ROM file in SF7 format"
     "\n\t file.s01 = (output file) name of SF7 real time save\n\n";
 
-// A state, a ROM and an output path in a fresh folder.
-struct Conversion {
-    TempDir dir;
-    std::string state = dir.path("game.zst");
-    std::string rom = dir.path("game.rom");
-    std::string out = dir.path("game.s01");
-    Bytes state_bytes = random_bytes(STATE_SIZE, 1);
-    Bytes rom_bytes = random_bytes(ROM_SIZE, 2);
-
-    Conversion()
-    {
-        write_file(state, state_bytes);
-        write_file(rom, rom_bytes);
-    }
-};
+using Conversion = ConversionFiles;
 
 // A directory opens as a file on POSIX systems (and then fails to read), but
 // not on Windows.

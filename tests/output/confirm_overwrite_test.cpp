@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 
+#include "support/conversion_files.h"
 #include "support/files.h"
 #include "support/model.h"
 #include "support/process.h"
@@ -13,31 +14,12 @@
 
 namespace {
 
-struct ExistingOutput {
-    TempDir dir;
-    std::string state = dir.path("game.zst");
-    std::string rom = dir.path("game.rom");
-    std::string out = dir.path("game.s01");
-    Bytes state_bytes = random_bytes(STATE_SIZE, 11);
-    Bytes rom_bytes = random_bytes(ROM_SIZE, 12);
+struct ExistingOutput : ConversionFiles {
     Bytes old_save = random_bytes(SAVE_SIZE + 777, 13);  // longer than a save
 
-    ExistingOutput()
-    {
-        write_file(state, state_bytes);
-        write_file(rom, rom_bytes);
-        write_file(out, old_save);
-    }
-    std::vector<std::string> args() const { return {state, rom, out}; }
+    ExistingOutput() : ConversionFiles(11) { write_file(out, old_save); }
     std::string question() const { return "\nWARNING: File [" + out + "] alreagy exists. Overwrite [Y/N]?"; }
 };
-
-TerminalScript keys(const std::string& typed)
-{
-    TerminalScript script;
-    script.keys = typed;
-    return script;
-}
 
 }  // namespace
 

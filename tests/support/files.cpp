@@ -1,10 +1,12 @@
 #include "support/files.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 
 TempDir::TempDir()
@@ -79,4 +81,20 @@ void put32(Bytes& bytes, std::size_t offset, std::uint32_t value)
 std::uint16_t get16(const Bytes& bytes, std::size_t offset)
 {
     return static_cast<std::uint16_t>(bytes.at(offset) | (bytes.at(offset + 1) << 8));
+}
+
+std::string first_difference(const Bytes& actual, const Bytes& expected)
+{
+    std::ostringstream text;
+    const std::size_t common = std::min(actual.size(), expected.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (actual[i] != expected[i]) {
+            text << std::hex << "byte 0x" << i << " is 0x" << int(actual[i]) << ", expected 0x" << int(expected[i]);
+            return text.str();
+        }
+    }
+    if (actual.size() != expected.size()) {
+        text << actual.size() << " bytes, expected " << expected.size();
+    }
+    return text.str();
 }

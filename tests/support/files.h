@@ -33,6 +33,10 @@ void put16(Bytes& bytes, std::size_t offset, std::uint16_t value);
 void put32(Bytes& bytes, std::size_t offset, std::uint32_t value);
 std::uint16_t get16(const Bytes& bytes, std::size_t offset);
 
+// Where two byte strings first differ, as "byte 0x1234 is 0x56, expected
+// 0x78" (or a length mismatch); empty when they are equal.
+std::string first_difference(const Bytes& actual, const Bytes& expected);
+
 inline constexpr std::size_t STATE_SIZE = 199699;
 inline constexpr std::size_t ROM_SIZE = 33264;
 inline constexpr std::size_t SAVE_SIZE = 229376;

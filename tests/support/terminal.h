@@ -20,4 +20,12 @@ struct TerminalRun {
     int left_in_queue = -1;        // bytes left unread in the terminal's input queue
 };
 
+// A script that types these bytes.
+inline TerminalScript keys(const std::string& typed)
+{
+    TerminalScript script;
+    script.keys = typed;
+    return script;
+}
+
 TerminalRun run_on_terminal(const std::vector<std::string>& args, const TerminalScript& script);

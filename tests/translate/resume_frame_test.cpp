@@ -4,6 +4,7 @@
 
 #include "translate/register_pages.h"
 #include "translate/resume_frame.h"
+#include "support/files.h"
 #include "translate/state_fixture.h"
 
 namespace {
@@ -56,23 +57,18 @@ TEST(ResumeFrame, PushesSevenBytesAsTheProcessorDoes)
     for (const FrameCase& c : frame_cases) {
         fill_state_with_offsets();
         set_registers(c);
-        const std::vector<std::uint8_t> before(std::begin(StateImage), std::end(StateImage));
+        const Bytes before(std::begin(StateImage), std::end(StateImage));
         push_resume_frame();
 
-        std::vector<std::uint8_t> expected = before;
+        Bytes expected = before;
         for (int i = 0; i < 7; ++i) {
             expected[WRAM_7E + c.addresses[i]] = c.bytes[i];
         }
         expected[0x2D] = static_cast<std::uint8_t>(c.s_after);
         expected[0x2E] = static_cast<std::uint8_t>(c.s_after >> 8);
         // Nothing else changes: not bank $7F, not the register words, not the rest of bank $7E.
-        for (std::size_t o = 0; o < expected.size(); ++o) {
-            if (StateImage[o] != expected[o]) {
-                ADD_FAILURE() << c.name << ": state byte 0x" << std::hex << o << " is 0x" << int(StateImage[o])
-                              << ", expected 0x" << int(expected[o]);
-                break;
-            }
-        }
+        EXPECT_EQ(first_difference(Bytes(std::begin(StateImage), std::end(StateImage)), expected), "")
+            << c.name << ": state";
     }
 }
 
