@@ -4,20 +4,37 @@
 
 #include "output/output_messages.h"
 #include "platform/console.h"
+#include "platform/stream_io.h"
+
+namespace {
+
+// The question as printed, for the console to show again after a stop. A
+// path too long for the buffer is simply not shown again.
+constexpr int QUESTION_BUFFER = 4096 + sizeof MSG_OVERWRITE_QUESTION;
+char QuestionText[QUESTION_BUFFER];
+
+void remember_question(const char* path)
+{
+    const int length = std::snprintf(QuestionText, sizeof QuestionText, MSG_OVERWRITE_QUESTION, path);
+    if (length > 0 && length < QUESTION_BUFFER) {
+        set_console_question(QuestionText, length);
+    }
+}
+
+}  // namespace
 
 bool confirm_overwrite(const char* path)
 {
     // A path that does not open for reading counts as absent. The file is
     // closed at once, not held open while the question waits.
-    std::FILE* existing = std::fopen(path, "rb");
-    if (existing == nullptr) {
+    if (!path_opens_for_reading(path)) {
         return true;
     }
-    std::fclose(existing);
 
     // On the console the standard output is unbuffered, so the question
     // stands on the screen before the wait.
     std::printf(MSG_OVERWRITE_QUESTION, path);
+    remember_question(path);
     const int key = read_console_key();
     if (key == 'Y' || key == 'y') {
         std::fputs(MSG_CONTINUING, stdout);

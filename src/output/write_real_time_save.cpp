@@ -5,7 +5,7 @@
 #include "output/confirm_overwrite.h"
 #include "output/output_messages.h"
 #include "output/real_time_save.h"
-#include "platform/stream_io.h"
+#include "platform/save_file.h"
 #include "stage_result.h"
 #include "translate/register_pages.h"
 #include "translate/resume_frame.h"
@@ -61,23 +61,27 @@ constexpr bool fields_tile_the_record()
 }
 static_assert(fields_tile_the_record());
 
-bool write_zero_run(std::FILE* out, std::size_t count)
+// The zero runs go out as block writes from one zero block as long as the
+// longest run, reserved_a.
+constexpr std::size_t ZERO_BLOCK_SIZE = RTS_RESERVED_A_SIZE;
+std::uint8_t ZeroBlock[ZERO_BLOCK_SIZE];
+
+constexpr bool zero_block_covers_every_run()
 {
-    for (std::size_t i = 0; i < count; ++i) {
-        if (stream_putc(0, out) == EOF) {
+    for (const SaveField& field : RealTimeSaveFields) {
+        if (field.source == nullptr && field.size > ZERO_BLOCK_SIZE) {
             return false;
         }
     }
     return true;
 }
+static_assert(zero_block_covers_every_run());
 
 bool write_fields(std::FILE* out)
 {
     for (const SaveField& field : RealTimeSaveFields) {
-        const bool written = field.source == nullptr
-            ? write_zero_run(out, field.size)
-            : std::fwrite(field.source, 1, field.size, out) == field.size;
-        if (!written) {
+        const void* source = field.source == nullptr ? ZeroBlock : field.source;
+        if (std::fwrite(source, 1, field.size, out) != field.size) {
             return false;
         }
     }
@@ -91,7 +95,7 @@ int write_real_time_save(const char* path)
     if (!confirm_overwrite(path)) {
         return STAGE_FAILED;
     }
-    std::FILE* out = std::fopen(path, "wb");
+    std::FILE* out = open_save_stream(path);
     if (out == nullptr) {
         std::printf(MSG_CANT_OPEN_FOR_WRITING, path);
         return STAGE_FAILED;
@@ -100,15 +104,8 @@ int write_real_time_save(const char* path)
     // that wram_7e carries it and reg_s points below it.
     push_resume_frame();
     // Every write, the flush and the close are checked: a save cut short must
-    // not be reported as written, nor left behind to be loaded on the console.
-    const bool regular_file = stream_is_regular_file(out);
-    bool ok = write_fields(out);
-    ok = std::fflush(out) == 0 && ok;
-    ok = std::fclose(out) == 0 && ok;
-    if (!ok) {
-        if (regular_file) {
-            std::remove(path);
-        }
+    // not be reported as written, nor replace the save that was there.
+    if (!finish_save_stream(out, write_fields(out))) {
         std::printf(MSG_ERROR_WRITING, path);
         return STAGE_FAILED;
     }

@@ -13,6 +13,10 @@ void configure_standard_output();
 // True when the standard output is the console itself.
 bool standard_output_is_console();
 
+// The question that stands on the console during the key wait: after a stop
+// (Ctrl+Z) and `fg` it is shown again. The text must live until the wait ends.
+void set_console_question(const char* text, int length);
+
 // One key press from the console itself, never from the standard input: its
 // code 0-255 (the first code of a key that sends several), or CONSOLE_NO_KEY.
 // Not echoed, no Enter needed, Ctrl+C read as code 3.

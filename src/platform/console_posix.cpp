@@ -24,6 +24,13 @@ constexpr int EndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 constexpr int ENDING_SIGNAL_COUNT = sizeof EndingSignals / sizeof EndingSignals[0];
 struct sigaction PreviousActions[ENDING_SIGNAL_COUNT];
 
+// A stop (SIGTSTP) during the wait gives the terminal back in its saved mode;
+// on SIGCONT the mode is raw again and the question is shown again.
+termios RawMode;
+struct sigaction PreviousStopAction;
+const char* QuestionText = nullptr;
+int QuestionLength = 0;
+
 // How long the rest of a key's sequence may take to follow its first byte.
 constexpr long SEQUENCE_GAP_MICROSECONDS = 100000;
 constexpr int SEQUENCE_MAX_READS = 16;
@@ -42,6 +49,43 @@ void restore_mode_and_end(int signal_number)
     }
     // Delivered again, with the action it had before, once this handler returns.
     raise(signal_number);
+}
+
+void stop_and_resume(int)
+{
+    const int saved_errno = errno;
+    tcsetattr(ConsoleFd, TCSANOW, &SavedMode);
+    struct sigaction stop = {};
+    struct sigaction catcher;
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGTSTP, &stop, &catcher);
+    // Pending while this handler holds it back; unblocked, it stops the
+    // process here, and SIGCONT carries on from the next line.
+    raise(SIGTSTP);
+    sigset_t held;
+    sigemptyset(&held);
+    sigaddset(&held, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &held, nullptr);
+
+    sigaction(SIGTSTP, &catcher, nullptr);
+    tcsetattr(ConsoleFd, TCSANOW, &RawMode);
+    if (QuestionText != nullptr) {
+        (void)!write(STDOUT_FILENO, QuestionText, static_cast<std::size_t>(QuestionLength));
+    }
+    errno = saved_errno;
+}
+
+void catch_stop()
+{
+    struct sigaction catcher = {};
+    catcher.sa_handler = stop_and_resume;
+    catcher.sa_flags = SA_RESTART;  // the key read goes on after `fg`
+    sigemptyset(&catcher.sa_mask);
+    sigaction(SIGTSTP, nullptr, &PreviousStopAction);
+    if (PreviousStopAction.sa_handler != SIG_IGN) {
+        sigaction(SIGTSTP, &catcher, nullptr);
+    }
 }
 
 void catch_ending_signals()
@@ -63,6 +107,7 @@ void release_ending_signals()
     for (int i = 0; i < ENDING_SIGNAL_COUNT; ++i) {
         sigaction(EndingSignals[i], &PreviousActions[i], nullptr);
     }
+    sigaction(SIGTSTP, &PreviousStopAction, nullptr);
 }
 
 // No line editing, no echo, no signal keys (Ctrl+C, Ctrl+Z and Ctrl+\ are
@@ -129,6 +174,13 @@ bool standard_output_is_console()
     return isatty(STDOUT_FILENO) != 0;
 }
 
+void set_console_question(const char* text, int length)
+{
+    // Shown again only where it was seen: on the terminal, not in a file.
+    QuestionText = standard_output_is_console() ? text : nullptr;
+    QuestionLength = length;
+}
+
 int read_console_key()
 {
     if (!ConsoleTried) {
@@ -138,13 +190,14 @@ int read_console_key()
     if (ConsoleFd < 0 || tcgetattr(ConsoleFd, &SavedMode) != 0) {
         return CONSOLE_NO_KEY;
     }
-    const termios raw = raw_mode_of(SavedMode);
+    RawMode = raw_mode_of(SavedMode);
 
     catch_ending_signals();
+    catch_stop();
     RawModeActive = 1;
     // TCSANOW, not TCSAFLUSH: keys typed ahead stay and may answer.
     int key = CONSOLE_NO_KEY;
-    if (tcsetattr(ConsoleFd, TCSANOW, &raw) == 0) {
+    if (tcsetattr(ConsoleFd, TCSANOW, &RawMode) == 0) {
         key = read_first_byte();
     }
     tcsetattr(ConsoleFd, TCSANOW, &SavedMode);

@@ -62,6 +62,9 @@ int code_of(const KEY_EVENT_RECORD& key)
 
 }  // namespace
 
+// The Windows console has no job control, so nothing is ever shown again.
+void set_console_question(const char*, int) {}
+
 bool standard_output_is_console()
 {
     // Only a console has a console mode; files, pipes and the NUL device do not.

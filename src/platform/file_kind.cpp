@@ -3,10 +3,13 @@
 #include "platform/stream_io.h"
 
 #if defined(_WIN32)
+#include <windows.h>
 #define SAVEMORPH_FILENO _fileno
 #define SAVEMORPH_FSTAT _fstat
 typedef struct _stat savemorph_stat;
 #else
+#include <fcntl.h>
+#include <unistd.h>
 #define SAVEMORPH_FILENO fileno
 #define SAVEMORPH_FSTAT fstat
 typedef struct stat savemorph_stat;
@@ -19,4 +22,27 @@ bool stream_is_regular_file(std::FILE* f)
         return false;
     }
     return (info.st_mode & S_IFMT) == S_IFREG;
+}
+
+bool path_opens_for_reading(const char* path)
+{
+#if defined(_WIN32)
+    // Shared for deleting too, so that another run may replace the file meanwhile.
+    const HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    CloseHandle(file);
+    return true;
+#else
+    // Non-blocking, so that a FIFO with no writer opens at once instead of
+    // waiting for one; a terminal does not become the controlling one.
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    close(fd);
+    return true;
+#endif
 }

@@ -1,5 +1,4 @@
-// Single-byte stream calls without per-call locking: the program has one
-// thread, and the ROM skip and the zero runs make tens of thousands of them.
+// Stream helpers of the platform.
 #pragma once
 
 #include <cstdio>
@@ -14,3 +13,7 @@ inline int stream_putc(int c, std::FILE* f) { return putc_unlocked(c, f); }
 
 // True when the open stream is a regular file (not a device, pipe or terminal).
 bool stream_is_regular_file(std::FILE* f);
+
+// True when the path opens for reading; it is closed again at once. Never
+// waits, not even for a FIFO that has no writer.
+bool path_opens_for_reading(const char* path);

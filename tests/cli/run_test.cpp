@@ -169,6 +169,8 @@ TEST(CommandLine, AWriteThatFailsIsReportedAndLeavesNoTruncatedSave)
     Conversion c;
     RunOptions options;
     options.file_size_limit = 100000;  // the write of vram fails part way
+    // Wine itself would be ended by SIGXFSZ; Windows has no such signal.
+    options.file_size_signal_ignored = target_program().windows;
     const RunResult run = run_program({c.state, c.rom, c.out}, options);
     EXPECT_EQ(run.exit_status, 3);
     EXPECT_EQ(run.output, "\nERROR: Error writing to file [" + c.out + "].\n");

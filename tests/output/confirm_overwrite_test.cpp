@@ -93,6 +93,26 @@ TEST(OverwriteQuestion, TerminationDuringTheWaitRestoresTheTerminal)
     }
 }
 
+TEST(OverwriteQuestion, AStopAndContinueAsksAgainAndOneKeyStillAnswers)
+{
+    struct Case { const char* key; int status; const char* answer; } cases[] = {
+        {"y", 0, "\nContinuing...\n"},
+        {"n", 3, "\nUser selected abort...\n"},
+    };
+    for (const Case& c : cases) {
+        ExistingOutput out;
+        TerminalScript script = keys(c.key);
+        script.stop_and_continue = true;
+        const TerminalRun run = run_on_terminal(out.args(), script);
+        EXPECT_TRUE(run.stopped) << c.key << ": did not stop with the terminal in line mode";
+        EXPECT_EQ(run.exit_status, c.status) << c.key;
+        // Asked again after `fg`; the key is read raw, not echoed.
+        EXPECT_EQ(run.screen, out.question() + out.question() + c.answer) << c.key;
+        EXPECT_TRUE(run.mode_kept) << c.key;
+        EXPECT_EQ(run.left_in_queue, 0) << c.key;
+    }
+}
+
 TEST(OverwriteQuestion, NoFileMeansNoQuestion)
 {
     ExistingOutput c;

@@ -46,7 +46,17 @@ RunResult run_program(const std::vector<std::string>& args, const RunOptions& op
     }
     if (child == 0) {
         setsid();  // no controlling terminal: the overwrite question gets no key
+        // Signal actions as a shell leaves them, whatever this process set.
+        signal(SIGPIPE, SIG_DFL);
+        signal(SIGXFSZ, SIG_DFL);
         dup2(out_pipe[1], STDOUT_FILENO);
+        if (options.stdout_closed) {
+            int gone[2];
+            if (pipe(gone) == 0) {
+                close(gone[0]);
+                dup2(gone[1], STDOUT_FILENO);
+            }
+        }
         dup2(err_pipe[1], STDERR_FILENO);
         if (options.feed_stdin) {
             dup2(in_pipe[0], STDIN_FILENO);
@@ -61,7 +71,9 @@ RunResult run_program(const std::vector<std::string>& args, const RunOptions& op
             close(fd);
         }
         if (options.file_size_limit > 0) {
-            signal(SIGXFSZ, SIG_IGN);
+            if (options.file_size_signal_ignored) {
+                signal(SIGXFSZ, SIG_IGN);
+            }
             const rlimit limit{static_cast<rlim_t>(options.file_size_limit),
                                static_cast<rlim_t>(options.file_size_limit)};
             setrlimit(RLIMIT_FSIZE, &limit);

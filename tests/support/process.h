@@ -13,9 +13,12 @@ struct RunOptions {
     bool feed_stdin = false;
     Bytes stdin_bytes;
     std::string stdin_path;
-    // Largest file the program may write, in bytes (0: no limit). SIGXFSZ is
-    // ignored, so an oversized write fails instead of killing the process.
+    // Largest file the program may write, in bytes (0: no limit). SIGXFSZ
+    // stays at its default, as in a shell, unless file_size_signal_ignored.
     long file_size_limit = 0;
+    bool file_size_signal_ignored = false;
+    // Standard output a pipe whose reader has already gone.
+    bool stdout_closed = false;
     // A program that runs the converter, with its own arguments (valgrind, say).
     std::vector<std::string> wrapper;
     // The program to run, when not the converter under test.

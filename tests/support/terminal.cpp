@@ -9,7 +9,9 @@
 #include <poll.h>
 #include <pty.h>
 #include <stdexcept>
+#include <fstream>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -34,9 +36,21 @@ bool same_mode(const termios& a, const termios& b)
 {
     termios before{};
     tcgetattr(STDIN_FILENO, &before);
+    // Taking the terminal back from the job below must not stop this process.
+    signal(SIGTTOU, SIG_IGN);
     const pid_t program = fork();
     if (program == 0) {
         close(report);
+        setpgid(0, 0);
+        tcsetpgrp(STDIN_FILENO, getpid());
+        signal(SIGTTOU, SIG_DFL);
+        signal(SIGPIPE, SIG_DFL);
+        signal(SIGXFSZ, script.file_size_signal_ignored ? SIG_IGN : SIG_DFL);
+        if (script.file_size_limit > 0) {
+            const rlimit limit{static_cast<rlim_t>(script.file_size_limit),
+                               static_cast<rlim_t>(script.file_size_limit)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
         if (!script.stdin_path.empty()) {
             const int fd = open(script.stdin_path.c_str(), O_RDONLY);
             dup2(fd, STDIN_FILENO);
@@ -45,10 +59,13 @@ bool same_mode(const termios& a, const termios& b)
         execvp(argv[0], argv);
         _exit(127);
     }
+    setpgid(program, program);
+    tcsetpgrp(STDIN_FILENO, program);
     (void)!write(report, &program, sizeof program);
     int status = 0;
     while (waitpid(program, &status, 0) < 0 && errno == EINTR) {
     }
+    tcsetpgrp(STDIN_FILENO, getpgrp());
     termios after{};
     tcgetattr(STDIN_FILENO, &after);
     int queued = -1;
@@ -82,6 +99,21 @@ bool pump(int master, std::string& screen, Done done)
         }
     }
     return true;
+}
+
+// The state letter of a process, from /proc: 'T' once it has stopped.
+char process_state(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t close = text.rfind(')');
+    return close == std::string::npos || close + 2 >= text.size() ? '?' : text[close + 2];
+}
+
+bool in_line_mode(int master)
+{
+    termios mode{};
+    return tcgetattr(master, &mode) == 0 && (mode.c_lflag & ICANON) != 0;
 }
 
 std::string plain_line_ends(std::string text)
@@ -137,10 +169,18 @@ TerminalRun run_on_terminal(const std::vector<std::string>& args, const Terminal
     pump(master, screen, [&] { return ended() || screen.find(question_end) != std::string::npos; });
     run.question_before_keys = screen.find(question_end) != std::string::npos;
     // Keys go in once the terminal is raw: the program waits for its key.
-    pump(master, screen, [&] {
-        termios mode{};
-        return ended() || (tcgetattr(master, &mode) == 0 && (mode.c_lflag & ICANON) == 0);
-    });
+    const auto raw = [&] { return ended() || !in_line_mode(master); };
+    pump(master, screen, raw);
+    if (script.stop_and_continue && !ended()) {
+        kill(program, SIGTSTP);
+        pump(master, screen, [&] { return ended() || (process_state(program) == 'T' && in_line_mode(master)); });
+        run.stopped = process_state(program) == 'T' && in_line_mode(master);
+        kill(program, SIGCONT);
+        const std::size_t shown = screen.size();
+        pump(master, screen, [&] {
+            return ended() || (!in_line_mode(master) && screen.find(question_end, shown) != std::string::npos);
+        });
+    }
     if (script.signal != 0) {
         kill(program, script.signal);
     } else if (!script.keys.empty()) {

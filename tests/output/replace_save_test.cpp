@@ -1,0 +1,378 @@
+// Replacing an existing save: the old one survives every failure whole, and
+// the new one appears whole under the final name or not at all.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <poll.h>
+#include <pty.h>
+#include <random>
+#include <set>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "support/conversion_files.h"
+#include "support/files.h"
+#include "support/model.h"
+#include "support/process.h"
+#include "support/target.h"
+#include "support/terminal.h"
+
+namespace {
+
+struct ExistingSave : ConversionFiles {
+    Bytes old_save = random_bytes(SAVE_SIZE, 31);
+    Bytes new_save;
+
+    ExistingSave() : ConversionFiles(41), new_save(model_real_time_save(state_bytes, rom_bytes))
+    {
+        write_file(out, old_save);
+    }
+    std::string question(const std::string& path) const
+    {
+        return "\nWARNING: File [" + path + "] alreagy exists. Overwrite [Y/N]?";
+    }
+};
+
+// The names in a folder, hidden ones included.
+std::set<std::string> names_in(const std::string& folder)
+{
+    std::set<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..") names.insert(name);
+        }
+        closedir(dir);
+    }
+    return names;
+}
+
+const std::set<std::string> InputsAndSave = {"game.zst", "game.rom", "game.s01"};
+
+struct stat status_of(const std::string& path)
+{
+    struct stat info {};
+    lstat(path.c_str(), &info);
+    return info;
+}
+
+bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+void set_old_mtime(const std::string& path)
+{
+    const timespec times[2] = {{1000000000, 123456789}, {1000000000, 123456789}};
+    utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+// A small tmpfs mounted for one test, removed with it; empty root when the
+// test may not mount one.
+struct SmallFilesystem {
+    explicit SmallFilesystem(const std::string& at, const char* size) : root(at)
+    {
+        mkdir(at.c_str(), 0755);
+        const std::string options = std::string("size=") + size;
+        if (mount("tmpfs", at.c_str(), "tmpfs", 0, options.c_str()) != 0) {
+            root.clear();
+        }
+    }
+    ~SmallFilesystem()
+    {
+        if (!root.empty()) umount2(root.c_str(), MNT_DETACH);
+    }
+    std::string root;
+};
+
+}  // namespace
+
+TEST(Replace, AFailedWriteAfterAYesKeepsTheOldSaveWhole)
+{
+    struct Case {
+        const char* name;
+        long size_limit;
+        bool size_signal_ignored;
+        bool through_link;
+    } cases[] = {
+        {"size limit, SIGXFSZ at its default", 100000, false, false},
+        {"size limit, SIGXFSZ ignored", 100000, true, false},
+        {"size limit one byte short of a save", static_cast<long>(SAVE_SIZE) - 1, false, false},
+        {"size limit, output a link to the save", 100000, false, true},
+    };
+    for (const Case& c : cases) {
+        ExistingSave s;
+        std::string path = s.out;
+        if (c.through_link) {
+            path = s.dir.path("link.s01");
+            ASSERT_EQ(symlink("game.s01", path.c_str()), 0);
+        }
+        set_old_mtime(s.out);
+        TerminalScript script = keys("y");
+        script.file_size_limit = c.size_limit;
+        script.file_size_signal_ignored = c.size_signal_ignored;
+        const TerminalRun run = run_on_terminal({s.state, s.rom, path}, script);
+        EXPECT_EQ(run.exit_status, 3) << c.name;
+        EXPECT_EQ(run.signal, 0) << c.name;
+        EXPECT_EQ(run.screen, s.question(path) + "\nContinuing...\n\nERROR: Error writing to file [" + path + "].\n")
+            << c.name;
+        EXPECT_EQ(read_file(s.out), s.old_save) << c.name;
+        EXPECT_TRUE(same_time(status_of(s.out).st_mtim, {1000000000, 123456789})) << c.name;
+        std::set<std::string> expected = InputsAndSave;
+        if (c.through_link) {
+            expected.insert("link.s01");
+            EXPECT_TRUE(S_ISLNK(status_of(path).st_mode)) << c.name << ": the link is gone";
+        }
+        EXPECT_EQ(names_in(s.dir.root), expected) << c.name << ": something was left behind";
+    }
+}
+
+TEST(Replace, AFullFilesystemAfterAYesKeepsTheOldSaveWhole)
+{
+    ExistingSave s;
+    // Room for the old save and a little more, not for a second one.
+    SmallFilesystem small(s.dir.path("disk"), "320k");
+    if (small.root.empty()) {
+        GTEST_SKIP() << "cannot mount a small tmpfs here (needs root or CAP_SYS_ADMIN)";
+    }
+    const std::string path = small.root + "/game.s01";
+    write_file(path, s.old_save);
+    const TerminalRun run = run_on_terminal({s.state, s.rom, path}, keys("Y"));
+    EXPECT_EQ(run.exit_status, 3);
+    EXPECT_EQ(run.screen, s.question(path) + "\nContinuing...\n\nERROR: Error writing to file [" + path + "].\n");
+    EXPECT_EQ(read_file(path), s.old_save);
+    EXPECT_EQ(names_in(small.root), std::set<std::string>{"game.s01"});
+}
+
+TEST(Replace, AFullFilesystemLeavesNoFileBehind)
+{
+    TempDir dir;
+    SmallFilesystem small(dir.path("disk"), "100k");
+    if (small.root.empty()) {
+        GTEST_SKIP() << "cannot mount a small tmpfs here (needs root or CAP_SYS_ADMIN)";
+    }
+    ConversionFiles c;
+    const std::string path = small.root + "/game.s01";
+    const RunResult run = run_program({c.state, c.rom, path});
+    EXPECT_EQ(run.exit_status, 3);
+    EXPECT_EQ(run.output, "\nERROR: Error writing to file [" + path + "].\n");
+    EXPECT_EQ(names_in(small.root), std::set<std::string>{});
+}
+
+TEST(Replace, AYesReplacesTheFileItselfAndKeepsLinksAndPermissionBits)
+{
+    struct Case {
+        const char* name;
+        const char* given;       // the path on the command line, in the folder
+        const char* link_to;     // it is a link to this, when set
+        const char* file;        // the file that ends up holding the save
+        mode_t mode;             // of the old file
+        bool old_file;           // the file exists before the run
+    } cases[] = {
+        {"a plain file", "game.s01", nullptr, "game.s01", 0640, true},
+        {"a read-only file in a writable folder", "game.s01", nullptr, "game.s01", 0444, true},
+        {"a link to the save", "link.s01", "game.s01", "game.s01", 0600, true},
+        {"a link into a subfolder", "link.s01", "saves/game.s01", "saves/game.s01", 0644, true},
+        {"a dangling link", "link.s01", "new.s01", "new.s01", 0, false},
+    };
+    for (const Case& c : cases) {
+        ExistingSave s;
+        mkdir(s.dir.path("saves").c_str(), 0755);
+        const std::string file = s.dir.path(c.file);
+        const std::string given = s.dir.path(c.given);
+        if (c.old_file) {
+            write_file(file, s.old_save);
+            chmod(file.c_str(), c.mode);
+        }
+        if (c.link_to != nullptr) {
+            ASSERT_EQ(symlink(c.link_to, given.c_str()), 0) << c.name;
+        }
+        const bool writable = access(file.c_str(), W_OK) == 0 || !c.old_file;
+        const TerminalRun run = run_on_terminal({s.state, s.rom, given}, keys("y"));
+        if (!writable) {
+            // Not root: a file that may not be written is not replaced either.
+            EXPECT_EQ(run.exit_status, 3) << c.name;
+            EXPECT_EQ(read_file(file), s.old_save) << c.name;
+            continue;
+        }
+        EXPECT_EQ(run.exit_status, 0) << c.name << run.screen;
+        EXPECT_EQ(read_file(file), s.new_save) << c.name;
+        if (c.old_file) {
+            EXPECT_EQ(status_of(file).st_mode & 07777, c.mode) << c.name;
+        }
+        if (c.link_to != nullptr) {
+            EXPECT_TRUE(S_ISLNK(status_of(given).st_mode)) << c.name << ": the link was replaced";
+        }
+        EXPECT_EQ(names_in(s.dir.path("saves")).size(), std::string(c.file).rfind("saves/", 0) == 0 ? 1u : 0u)
+            << c.name;
+    }
+}
+
+TEST(Replace, ANewSaveGetsTheBitsThatTheUmaskAllows)
+{
+    for (const mode_t mask : {022, 077, 027}) {
+        ConversionFiles c;
+        const mode_t before = umask(mask);
+        const RunResult run = run_program(c.args());
+        umask(before);
+        ASSERT_EQ(run.exit_status, 0);
+        EXPECT_EQ(status_of(c.out).st_mode & 07777, 0666 & ~mask) << "umask " << std::oct << mask;
+        EXPECT_EQ(names_in(c.dir.root), InputsAndSave);
+    }
+}
+
+TEST(Replace, AFolderWhereNoFileCanBeMadeIsWrittenInPlace)
+{
+    ExistingSave s;
+    const std::string folder = s.dir.path("locked");
+    mkdir(folder.c_str(), 0755);
+    const std::string path = folder + "/game.s01";
+    write_file(path, s.old_save);
+    const ino_t inode = status_of(path).st_ino;
+    // Root may make files in any folder whose mode forbids it, but not in an
+    // immutable one; anyone else is kept out by the mode.
+    int flags = 0;
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    bool immutable = false;
+    if (geteuid() == 0) {
+        immutable = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                    (flags |= FS_IMMUTABLE_FL, ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+        if (!immutable) {
+            close(fd);
+            GTEST_SKIP() << "root cannot lock a folder on this file system (no immutable flag)";
+        }
+    } else {
+        chmod(folder.c_str(), 0555);
+    }
+    const TerminalRun run = run_on_terminal({s.state, s.rom, path}, keys("y"));
+    if (immutable) {
+        flags &= ~FS_IMMUTABLE_FL;
+        ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    close(fd);
+    chmod(folder.c_str(), 0755);
+    EXPECT_EQ(run.exit_status, 0) << run.screen;
+    EXPECT_EQ(read_file(path), s.new_save);
+    EXPECT_EQ(status_of(path).st_ino, inode) << "not written in place";
+}
+
+TEST(Replace, TwoRunsAtOnceLeaveOneWholeRecord)
+{
+    TempDir dir;
+    const Bytes rom = random_bytes(ROM_SIZE, 5);
+    const Bytes first = random_bytes(STATE_SIZE, 6);
+    const Bytes second = random_bytes(STATE_SIZE, 7);
+    write_file(dir.path("a.zst"), first);
+    write_file(dir.path("b.zst"), second);
+    write_file(dir.path("game.rom"), rom);
+    const Bytes from_first = model_real_time_save(first, rom);
+    const Bytes from_second = model_real_time_save(second, rom);
+    const std::string out = dir.path("game.s01");
+    for (int round = 0; round < 150; ++round) {
+        std::remove(out.c_str());
+        RunResult a, b;
+        std::thread one([&] { a = run_program({dir.path("a.zst"), dir.path("game.rom"), out}); });
+        std::thread two([&] { b = run_program({dir.path("b.zst"), dir.path("game.rom"), out}); });
+        one.join();
+        two.join();
+        const Bytes save = read_file(out);
+        ASSERT_TRUE(save == from_first || save == from_second) << "round " << round << ": a mixture";
+        for (const RunResult* run : {&a, &b}) {
+            // A run that found the other's save already there asks, and
+            // without a terminal the answer is no.
+            ASSERT_TRUE(run->exit_status == 0 || (run->exit_status == 3 &&
+                        run->output.find("User selected abort...") != std::string::npos))
+                << "round " << round << ": " << run->output;
+        }
+        ASSERT_EQ(names_in(dir.root), (std::set<std::string>{"a.zst", "b.zst", "game.rom", "game.s01"}))
+            << "round " << round;
+    }
+}
+
+TEST(Replace, SignalsAtRandomMomentsLeaveTheOldSaveOrTheNewOneWhole)
+{
+    ExistingSave s;
+    std::mt19937 random(12345);
+    int killed = 0, replaced = 0, kept = 0;
+    std::vector<std::string> args = target_program().wrapper;
+    args.push_back(target_program().path);
+    args.insert(args.end(), {s.state, s.rom, s.out});
+    for (int round = 0; round < 300; ++round) {
+        write_file(s.out, s.old_save);
+        int master = -1;
+        const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            signal(SIGINT, SIG_DFL);
+            signal(SIGTERM, SIG_DFL);
+            std::vector<char*> argv;
+            for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+            argv.push_back(nullptr);
+            execvp(argv[0], argv.data());
+            _exit(127);
+        }
+        // Typed ahead: the question is answered the moment it is asked.
+        (void)!write(master, "y", 1);
+        usleep(static_cast<useconds_t>(random() % 3000));
+        kill(child, round % 2 == 0 ? SIGTERM : SIGINT);
+        int status = 0;
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            pollfd ready = {master, POLLIN, 0};
+            if (poll(&ready, 1, 10) > 0) {
+                char drain[256];
+                (void)!read(master, drain, sizeof drain);
+            }
+        }
+        close(master);
+        killed += WIFSIGNALED(status) ? 1 : 0;
+        const Bytes save = read_file(s.out);
+        ASSERT_TRUE(save == s.old_save || save == s.new_save) << "round " << round << ": neither save whole";
+        (save == s.new_save ? replaced : kept) += 1;
+        ASSERT_EQ(names_in(s.dir.root), InputsAndSave) << "round " << round << ": a new file was left behind";
+    }
+    std::printf("signalled runs: %d killed, saves replaced %d, kept %d\n", killed, replaced, kept);
+    EXPECT_GT(killed, 0) << "no signal arrived while the program ran";
+}
+
+TEST(Replace, AFifoOutputIsAskedAboutWithoutWaitingAndWrittenInPlace)
+{
+    ExistingSave s;
+    const std::string fifo = s.dir.path("pipe.s01");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+
+    // No reader and no terminal: the question, at once, and the answer no.
+    const RunResult alone = run_program({s.state, s.rom, fifo});
+    EXPECT_EQ(alone.exit_status, 3);
+    EXPECT_EQ(alone.output, s.question(fifo) + "\nUser selected abort...\n");
+
+    // A reader and a yes: the record goes through the FIFO itself.
+    Bytes received;
+    std::thread reader([&] { received = read_file(fifo); });
+    const TerminalRun run = run_on_terminal({s.state, s.rom, fifo}, keys("y"));
+    reader.join();
+    EXPECT_EQ(run.exit_status, 0) << run.screen;
+    EXPECT_EQ(received, s.new_save);
+    EXPECT_TRUE(S_ISFIFO(status_of(fifo).st_mode));
+}
+
+TEST(Replace, AClosedStandardOutputKeepsTheRunsOwnStatus)
+{
+    struct Case { const char* name; bool state_missing; bool usage; int status; } cases[] = {
+        {"usage text", false, true, 0},
+        {"state missing", true, false, 1},
+        {"conversion", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        ConversionFiles files;
+        if (c.state_missing) std::remove(files.state.c_str());
+        RunOptions options;
+        options.stdout_closed = true;
+        const RunResult run = run_program(c.usage ? std::vector<std::string>{} : files.args(), options);
+        EXPECT_EQ(run.signal, 0) << c.name;
+        EXPECT_EQ(run.exit_status, c.status) << c.name;
+    }
+}
