@@ -1,5 +1,7 @@
 #include "cli/run.h"
 
+#include <cstring>
+
 #include "cli/usage.h"
 #include "input/rom_tag.h"
 #include "input/state_image.h"
@@ -12,6 +14,12 @@ static constexpr int REQUIRED_ARGUMENTS = 4;
 
 int run_savemorph(int argc, char** argv)
 {
+    // Alone on the command line, and only then: with three or more
+    // arguments every one is a path.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        print_version();
+        return EXIT_DONE;
+    }
     if (argc < REQUIRED_ARGUMENTS) {
         print_usage();
         return EXIT_DONE;

@@ -16,3 +16,8 @@ void print_usage()
         std::fputs(line, stdout);
     }
 }
+
+void print_version()
+{
+    std::printf("savemorph %s\n", SAVEMORPH_VERSION);
+}

@@ -66,22 +66,25 @@ static_assert(fields_tile_the_record());
 constexpr std::size_t ZERO_BLOCK_SIZE = RTS_RESERVED_A_SIZE;
 std::uint8_t ZeroBlock[ZERO_BLOCK_SIZE];
 
-constexpr bool zero_block_covers_every_run()
+bool write_zero_run(std::FILE* out, std::size_t count)
 {
-    for (const SaveField& field : RealTimeSaveFields) {
-        if (field.source == nullptr && field.size > ZERO_BLOCK_SIZE) {
+    while (count > 0) {
+        const std::size_t part = count < ZERO_BLOCK_SIZE ? count : ZERO_BLOCK_SIZE;
+        if (std::fwrite(ZeroBlock, 1, part, out) != part) {
             return false;
         }
+        count -= part;
     }
     return true;
 }
-static_assert(zero_block_covers_every_run());
 
 bool write_fields(std::FILE* out)
 {
     for (const SaveField& field : RealTimeSaveFields) {
-        const void* source = field.source == nullptr ? ZeroBlock : field.source;
-        if (std::fwrite(source, 1, field.size, out) != field.size) {
+        const bool written = field.source == nullptr
+            ? write_zero_run(out, field.size)
+            : std::fwrite(field.source, 1, field.size, out) == field.size;
+        if (!written) {
             return false;
         }
     }

@@ -41,6 +41,34 @@ TEST(CommandLine, FewerThanThreePathsPrintTheUsageTextAndTouchNothing)
     EXPECT_FALSE(file_exists(dir.path("a.rom")));
 }
 
+TEST(CommandLine, VersionAndHelpAloneAreAnsweredAndTouchNothing)
+{
+    TempDir dir;
+    const std::string version = std::string("savemorph ") + SAVEMORPH_VERSION + "\n";
+    struct Case { std::vector<std::string> args; std::string output; } cases[] = {
+        {{"--version"}, version},
+        {{"--help"}, UsageText},
+        {{"-h"}, UsageText},
+        {{"--version", dir.path("a.rom")}, UsageText},  // not alone: two paths, too few
+        {{"-V"}, UsageText},
+    };
+    for (const Case& c : cases) {
+        const RunResult run = run_program(c.args);
+        EXPECT_EQ(run.exit_status, 0) << c.args[0];
+        EXPECT_EQ(run.output, c.output) << c.args[0];
+        EXPECT_EQ(run.errors, "") << c.args[0];
+    }
+}
+
+TEST(CommandLine, WithThreePathsEveryArgumentIsAPath)
+{
+    // "--version" first is the name of a state file that is not there.
+    Conversion c;
+    const RunResult run = run_program({"--version", c.rom, c.out});
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.output, "\nERROR: Can't open file [--version] for reading.\n");
+}
+
 TEST(CommandLine, AConversionPrintsNothingAndWritesTheModelledFile)
 {
     Conversion c;

@@ -6,7 +6,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFI
 if(NOT installed EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
-foreach(path bin/savemorph share/man/man1/savemorph.1)
+foreach(path bin/savemorph share/man/man1/savemorph.1.gz)
   if(NOT EXISTS ${PREFIX}/${path})
     message(FATAL_ERROR "the install tree lacks ${path}")
   endif()
@@ -18,9 +18,23 @@ if(NOT status EQUAL 0 OR NOT usage STREQUAL expected)
 endif()
 find_program(MAN man)
 if(MAN)
-  execute_process(COMMAND ${MAN} -l ${PREFIX}/share/man/man1/savemorph.1
+  execute_process(COMMAND ${MAN} -l ${PREFIX}/share/man/man1/savemorph.1.gz
                   RESULT_VARIABLE rendered OUTPUT_VARIABLE page ERROR_VARIABLE warnings)
   if(NOT rendered EQUAL 0 OR NOT page MATCHES "EXIT STATUS" OR NOT warnings STREQUAL "")
     message(FATAL_ERROR "man -l did not render the page cleanly: ${warnings}")
+  endif()
+  # The example, as rendered, is a command that works when pasted.
+  string(FIND "${page}" "savemorph \"Super Game.zst\" \"Super Game.rom\" SUPERGAM.S01" example)
+  if(example EQUAL -1)
+    message(FATAL_ERROR "the rendered page lacks the quoted example line:\n${page}")
+  endif()
+  # And found by name, as `man savemorph` finds it under the prefix.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env MANPATH=${PREFIX}/share/man ${MAN} savemorph
+                  RESULT_VARIABLE found OUTPUT_VARIABLE by_name ERROR_QUIET)
+  if(NOT found EQUAL 0 OR NOT by_name STREQUAL page)
+    message(FATAL_ERROR "man savemorph did not find the installed page")
+  endif()
+  if(NOT page MATCHES "savemorph ${VERSION}")
+    message(FATAL_ERROR "the rendered page does not name version ${VERSION}")
   endif()
 endif()

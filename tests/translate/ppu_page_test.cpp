@@ -10,7 +10,7 @@ namespace {
 
 struct FormulaCase {
     const char* name;
-    std::initializer_list<Poke> state;  // on an all-zero state
+    Pokes state;  // on an all-zero state
     int page_byte;
     std::uint8_t expected;
 };

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <initializer_list>
+#include <vector>
 
 #include "input/state_image.h"
 
@@ -23,7 +23,10 @@ struct Poke {
     std::uint32_t value;
 };
 
-inline void apply(std::initializer_list<Poke> pokes)
+// Owned by the caller's table: a case keeps its pokes for as long as it lives.
+using Pokes = std::vector<Poke>;
+
+inline void apply(const Pokes& pokes)
 {
     for (const Poke& p : pokes) {
         for (int i = 0; i < p.width; ++i) {
