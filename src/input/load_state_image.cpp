@@ -2,6 +2,7 @@
 
 #include "input/input_messages.h"
 #include "input/state_image.h"
+#include "input/state_signature.h"
 #include "stage_result.h"
 
 int load_state_image(const char* path)
@@ -19,5 +20,21 @@ int load_state_image(const char* path)
         std::printf(MSG_COULDNT_READ_BYTES, static_cast<int>(STATE_IMAGE_SIZE), path);
         return STAGE_FAILED;
     }
-    return STAGE_OK;
+    // Converting another emulator's state, or another layout, would write a
+    // save that cannot resume: it is refused.
+    switch (state_version(StateImage)) {
+    case STATE_V06:
+    case STATE_V143:
+        return STAGE_OK;
+    case STATE_OTHER_VERSION: {
+        char version[ZSNES_VERSION_SIZE + 1];
+        state_version_text(StateImage, version);
+        std::printf(MSG_OTHER_STATE_VERSION, path, version);
+        return STAGE_FAILED;
+    }
+    case STATE_NOT_ZSNES:
+        break;
+    }
+    std::printf(MSG_NOT_A_STATE, path);
+    return STAGE_FAILED;
 }

@@ -1,28 +1,26 @@
+#include <algorithm>
 #include <cstdio>
 
 #include "input/input_messages.h"
 #include "input/rom_tag.h"
-#include "platform/stream_io.h"
 #include "stage_result.h"
 
 RomTagRecord RomTag;
 
-// The stream's buffer is exactly as long as the part of the file that is used,
-// so a regular file is taken in by one read that stops at offset 33,264.
-static char RomStreamBuffer[ROM_FILE_END];
+// The start of the ROM file, as far as any candidate's block reaches.
+static std::uint8_t RomStart[ROM_READ_SIZE];
 
-// Skipped bytes go through the stream one at a time and are dropped; running
-// past the end is silent and shows at the next block read.
-static void skip_bytes(std::FILE* in, std::uint32_t count)
+bool read_rom_start(std::FILE* in, std::uint8_t* into, std::size_t& got)
 {
-    for (std::uint32_t i = 0; i < count; ++i) {
-        (void)stream_getc(in);
-    }
+    std::setvbuf(in, nullptr, _IONBF, 0);
+    got = std::fread(into, 1, ROM_READ_SIZE, in);
+    return !std::ferror(in);
 }
 
-static bool read_block(std::FILE* in, std::uint8_t* into, std::size_t size)
+void take_rom_tag(const std::uint8_t* block, RomTagRecord& tag)
 {
-    return std::fread(into, 1, size, in) == size && !std::ferror(in);
+    std::copy_n(block + RH_TITLE, ROM_TITLE_SIZE, tag.title_bytes);
+    std::copy_n(block + RH_NATIVE_NMI, ROM_VECTOR_SIZE, tag.vector_bytes);
 }
 
 int read_rom_tag(const char* path)
@@ -32,19 +30,14 @@ int read_rom_tag(const char* path)
         std::printf(MSG_CANT_OPEN_FOR_READING, path);
         return STAGE_FAILED;
     }
-    std::setvbuf(in, RomStreamBuffer, _IOFBF, sizeof RomStreamBuffer);
-
-    skip_bytes(in, ROM_FILE_HEADER_SIZE);
-    skip_bytes(in, ROM_IMAGE_TITLE);
-    bool ok = read_block(in, RomTag.title_bytes, ROM_TITLE_SIZE);
-    if (ok) {
-        skip_bytes(in, ROM_FILE_VECTORS - ROM_FILE_TITLE - ROM_TITLE_SIZE);
-        ok = read_block(in, RomTag.vector_bytes, ROM_VECTOR_SIZE);
-    }
+    std::size_t got = 0;
+    const bool read = read_rom_start(in, RomStart, got);
     std::fclose(in);
-    if (!ok) {
+    const RomHeaderChoice choice = choose_rom_header(RomStart, got);
+    if (!read || choice.chosen == ROM_NO_CANDIDATE) {
         std::printf(MSG_ERROR_READING, path);
         return STAGE_FAILED;
     }
+    take_rom_tag(RomStart + RomCandidates[choice.chosen].block, RomTag);
     return STAGE_OK;
 }

@@ -12,11 +12,29 @@
 namespace {
 
 // $2101: second-table distance, tile-data base and object-size row.
+// The emulator forms the second table's pointer from the base with a 16-bit
+// add, so it wraps at 0x10000 and can lie below the base: the distance is
+// taken modulo 2^16. (Modulo 2^32, base 3 with gap 2 would come back as
+// 0xD3, sprite size row 6, instead of 0x13.)
+constexpr std::uint32_t VRAM_ADDRESS_MASK = 0xFFFF;
+
 std::uint8_t object_settings()
 {
-    const std::uint32_t distance = d(ST_OBJ_TABLE2) - d(ST_OBJ_BASE);  // wraps modulo 2^32
+    const std::uint32_t distance = (d(ST_OBJ_TABLE2) - d(ST_OBJ_BASE)) & VRAM_ADDRESS_MASK;
     const int row = object_size_row(b(ST_OBJ_SIZE_SMALL), b(ST_OBJ_SIZE_LARGE));  // 8: no match, size bits 0
     return low8(distance >> 10) | low8(d(ST_OBJ_BASE) >> 14) | low8(row << 5);
+}
+
+// $2103: the high bit of the OAM address the game wrote, and in bit 7 the
+// priority-rotation flag. The address is the one the game set (0x63), which
+// the console reloads at every vertical blank, not the running pointer
+// (0x61) as it stood when the state was saved mid-transfer.
+constexpr std::uint8_t PRIORITY_ROTATION_BIT = 0x80;
+
+std::uint8_t oam_address_high()
+{
+    const std::uint8_t rotation = b(ST_OAM_PRIORITY_ROTATION) != 0 ? PRIORITY_ROTATION_BIT : 0;
+    return low8(w(ST_OAM_ADDRESS) >> 9) | rotation;
 }
 
 // $2132: the OR of the three intensities, plus a plane bit for each that is set.
@@ -74,7 +92,7 @@ void build_ppu_page()
     page[0x00] = b(ST_DISPLAY_A) | b(ST_DISPLAY_B);                                  // $2100
     page[0x01] = object_settings();                                                  // $2101
     page[0x02] = low8(w(ST_OAM_ADDRESS) >> 1);                                       // $2102
-    page[0x03] = low8(w(ST_OAM_ADDRESS) >> 9);                                       // $2103
+    page[0x03] = oam_address_high();                                                 // $2103
     page[0x05] = b(ST_BG_MODE) | low8(b(ST_BG3_PRIORITY) << 3) | low8(b(ST_BG_TILE_SIZES) << 4);  // $2105
     page[0x06] = b(ST_MOSAIC_ENABLES) | low8(b(ST_MOSAIC_SIZE) << 4);                // $2106
     page[0x07] = low8((w(ST_BG1_MAP_BASE) >> 9) | b(ST_BG1_MAP_SIZE));               // $2107

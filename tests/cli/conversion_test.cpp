@@ -4,11 +4,12 @@
 #include "support/files.h"
 #include "support/model.h"
 #include "support/process.h"
+#include "support/rom_images.h"
 
 TEST(Conversion, TheSaveCarriesPagesLatchBytesFrameAndLoweredStackPointer)
 {
     TempDir dir;
-    Bytes state = filled(STATE_SIZE, 0);
+    Bytes state = as_zsnes_state(filled(STATE_SIZE, 0));
     put16(state, 0x2D, 0x1FFF);   // S
     state[0x2C] = 0x80;           // PB
     put16(state, 0x37, 0x8123);   // PC
@@ -64,18 +65,20 @@ TEST(Conversion, EdgeAndRandomStatesMatchTheModel)
 {
     struct Case { std::string name; Bytes state; };
     std::vector<Case> cases = {
-        {"all zero", filled(STATE_SIZE, 0)},
-        {"all 0xFF", filled(STATE_SIZE, 0xFF)},
-        {"offset pattern", offset_pattern(STATE_SIZE)},
+        // Every byte after the 26-byte signature as the name says.
+        {"all zero", as_zsnes_state(filled(STATE_SIZE, 0))},
+        {"all 0xFF", as_zsnes_state(filled(STATE_SIZE, 0xFF))},
+        {"offset pattern", as_zsnes_state(offset_pattern(STATE_SIZE))},
     };
     const std::uint16_t wrap_points[] = {0x0000, 0x0003, 0x0005, 0x0006, 0xFFFF};
     for (std::uint16_t s0 : wrap_points) {
-        Bytes state = random_bytes(STATE_SIZE, s0 + 100u);
+        Bytes state = as_zsnes_state(random_bytes(STATE_SIZE, s0 + 100u));
         put16(state, 0x2D, s0);
         cases.push_back({"stack pointer " + std::to_string(s0), state});
     }
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-        cases.push_back({"random state " + std::to_string(seed), random_bytes(STATE_SIZE, seed * 7919u)});
+        cases.push_back({"random state " + std::to_string(seed),
+                         as_zsnes_state(random_bytes(STATE_SIZE, seed * 7919u), seed % 2 ? "V0.6" : "V143")});
     }
     TempDir dir;
     const Bytes rom = random_bytes(ROM_SIZE, 99);
@@ -87,6 +90,32 @@ TEST(Conversion, EdgeAndRandomStatesMatchTheModel)
         ASSERT_EQ(run.exit_status, 0) << c.name;
         EXPECT_EQ(first_difference(read_file(dir.path("o.s01")), model_real_time_save(c.state, rom)), "")
             << c.name << ": the output differs from the model";
+    }
+}
+
+TEST(Conversion, EveryRomLayoutGivesTheTagOfItsInternalHeader)
+{
+    struct Case { const char* name; RomLayout layout; std::size_t size; } cases[] = {
+        {"SF7 layout", RomLayout::Sf7, 512 + 0x40000},
+        {"plain low-ROM", RomLayout::LowNoHeader, 0x40000},
+        {"plain low-ROM of 32 KiB", RomLayout::LowNoHeader, 0x8000},
+        {"plain high-ROM", RomLayout::HighNoHeader, 0x80000},
+        {"copier header, high-ROM", RomLayout::HighWithHeader, 512 + 0x80000},
+    };
+    TempDir dir;
+    const Bytes state = as_zsnes_state(random_bytes(STATE_SIZE, 77));
+    write_file(dir.path("s.zst"), state);
+    for (const Case& c : cases) {
+        const RomImage rom = make_rom(c.layout, c.size, c.name);
+        write_file(dir.path("r.rom"), rom.bytes);
+        std::remove(dir.path("o.s01").c_str());
+        const RunResult run = run_program({dir.path("s.zst"), dir.path("r.rom"), dir.path("o.s01")});
+        ASSERT_EQ(run.exit_status, 0) << c.name << run.output;
+        const Bytes save = read_file(dir.path("o.s01"));
+        EXPECT_EQ(Bytes(save.begin() + 0x37FD0, save.begin() + 0x37FE8), tag_of(rom.bytes, rom.block)) << c.name;
+        EXPECT_EQ(std::string(save.begin() + 0x37FD0, save.begin() + 0x37FD0 + 10), std::string(c.name).substr(0, 10))
+            << c.name;
+        EXPECT_EQ(first_difference(save, model_real_time_save(state, rom.bytes)), "") << c.name;
     }
 }
 

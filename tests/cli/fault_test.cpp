@@ -65,7 +65,7 @@ TEST(Faults, AWriteCutShortLeavesNoSaveBehindAtAnySize)
     }
 }
 
-TEST(Faults, A64MiBRomThroughAPipeIsReadOnlyUpToItsTag)
+TEST(Faults, A64MiBRomThroughAPipeIsReadOnlyAsFarAsAHeaderCanLie)
 {
     Inputs c;
     Bytes big = c.rom_bytes;
@@ -75,10 +75,10 @@ TEST(Faults, A64MiBRomThroughAPipeIsReadOnlyUpToItsTag)
     options.stdin_bytes = big;
     const RunResult run = run_program({c.state, "/dev/stdin", c.out}, options);
     EXPECT_EQ(run.exit_status, 0);
-    EXPECT_EQ(read_file(c.out), model_real_time_save(c.state_bytes, c.rom_bytes));
-    // What the pipe took: the used 33,264 bytes, plus at most what the pipe
-    // itself and one read could hold. Nowhere near 64 MiB.
-    EXPECT_LT(run.stdin_taken, ROM_SIZE + 256u * 1024u);
+    EXPECT_EQ(read_file(c.out), model_real_time_save(c.state_bytes, big));
+    // What the pipe took: the 66,048 bytes that can hold a header, plus at
+    // most what the pipe itself could hold. Nowhere near 64 MiB.
+    EXPECT_LT(run.stdin_taken, 66048u + 256u * 1024u);
 }
 
 TEST(Faults, AnExistingOutputChangesOnlyAfterAYes)

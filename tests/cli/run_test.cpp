@@ -94,12 +94,14 @@ TEST(CommandLine, BytesPastTheUsedPartOfEitherInputChangeNothing)
     Conversion c;
     Bytes long_state = c.state_bytes;
     long_state.resize(STATE_SIZE + 5000, 0xEE);
-    Bytes long_rom = c.rom_bytes;
-    long_rom.resize(ROM_SIZE + 1000000, 0xEE);
+    // Nothing past the last place a ROM header can lie, 66,048, is read.
+    const Bytes rom = random_bytes(66048, 8);
+    Bytes long_rom = rom;
+    long_rom.resize(66048 + 1000000, 0xEE);
     write_file(c.state, long_state);
     write_file(c.rom, long_rom);
     ASSERT_EQ(run_program({c.state, c.rom, c.out}).exit_status, 0);
-    EXPECT_EQ(read_file(c.out), model_real_time_save(c.state_bytes, c.rom_bytes));
+    EXPECT_EQ(read_file(c.out), model_real_time_save(c.state_bytes, rom));
 }
 
 TEST(CommandLine, EachFailingStagePrintsItsMessageAndEndsWithItsStatus)
@@ -154,6 +156,43 @@ TEST(CommandLine, EachFailingStagePrintsItsMessageAndEndsWithItsStatus)
         EXPECT_EQ(run.output, test.expected(c)) << test.name;
         EXPECT_EQ(run.errors, "") << test.name;
         EXPECT_FALSE(file_exists(c.dir.path("game.s01"))) << test.name << ": an output was created";
+    }
+}
+
+TEST(CommandLine, AStateThatIsNotAKnownZsnesStateIsRefusedBeforeTheRomIsOpened)
+{
+    struct Case { const char* name; std::string head; std::string message; } cases[] = {
+        {"V144", "ZSNES Save State File V144", "is a ZSNES save state of version V144, which this program cannot read."},
+        {"V200", "ZSNES Save State File V200", "is a ZSNES save state of version V200, which this program cannot read."},
+        {"control bytes in the version", std::string("ZSNES Save State File V\x1b\x00\x7f", 26),
+         "is a ZSNES save state of version V???, which this program cannot read."},
+        {"zeros", std::string(26, '\0'), "is not a ZSNES save state."},
+        {"another emulator's snapshot", "#!s9xsnp:0011\nNAM:000019:", "is not a ZSNES save state."},
+        {"a ROM image", "SUPER MARIOWORLD     ", "is not a ZSNES save state."},
+    };
+    for (const Case& c : cases) {
+        Conversion files;
+        Bytes state = files.state_bytes;
+        std::copy(c.head.begin(), c.head.end(), state.begin());
+        write_file(files.state, state);
+        // A ROM that is not there: had it been opened, its message would show.
+        std::remove(files.rom.c_str());
+        const RunResult run = run_program(files.args());
+        EXPECT_EQ(run.exit_status, 1) << c.name;
+        EXPECT_EQ(run.output, "\nERROR: File [" + files.state + "] " + c.message + "\n") << c.name;
+        EXPECT_FALSE(file_exists(files.out)) << c.name;
+    }
+}
+
+TEST(CommandLine, BothKnownStateVersionsConvert)
+{
+    for (const char* version : {"V0.6", "V143"}) {
+        Conversion c;
+        c.state_bytes = as_zsnes_state(c.state_bytes, version);
+        write_file(c.state, c.state_bytes);
+        const RunResult run = run_program(c.args());
+        EXPECT_EQ(run.exit_status, 0) << version;
+        EXPECT_EQ(read_file(c.out), model_real_time_save(c.state_bytes, c.rom_bytes)) << version;
     }
 }
 

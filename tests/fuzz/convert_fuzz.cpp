@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/run.h"
+#include "input/rom_header.h"
 
 namespace {
 
@@ -96,8 +97,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 }
 
 // Input: a flag byte, then the payload that the state and the ROM are cut
-// from. Flag bit 0 cuts the state short, bit 1 the ROM; the high nibble adds
-// bytes after the used part of each.
+// from. Flag bit 0 cuts the state short, bit 1 the ROM (below the 66,048
+// bytes that can hold a header); bit 2 leaves the state without the ZSNES
+// signature, bit 3 makes it a V143 state; the high nibble adds bytes after
+// the used part of the state.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 2) return 0;
@@ -107,11 +110,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::size_t extra = (flags >> 4) * 97u;
     const std::size_t state_size = (flags & 1) ? payload_size % STATE_SIZE : STATE_SIZE + extra;
-    const std::size_t rom_size = (flags & 2) ? (payload_size * 31) % ROM_SIZE : ROM_SIZE + extra;
+    const std::size_t rom_size = (flags & 2) ? (payload_size * 31) % ROM_READ_SIZE
+                                             : ROM_SIZE + (payload_size * 131) % (ROM_READ_SIZE + 4096 - ROM_SIZE);
     std::vector<std::uint8_t> state(state_size), rom(rom_size);
     tile(state, payload, payload_size);
     tile(rom, payload, payload_size);
     for (std::size_t i = 0; i < rom_size; i += 61) rom[i] ^= 0x5A;  // not quite the state's pattern
+    const char* signature = (flags & 8) ? "ZSNES Save State File V143" : "ZSNES Save State File V0.6";
+    if (!(flags & 4) && state_size >= 26) std::memcpy(state.data(), signature, 26);
 
     const std::string state_path = Folder + "/s.zst", rom_path = Folder + "/r.rom", out_path = Folder + "/o.s01";
     write_all(state_path, state);
@@ -127,8 +133,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(status == 1 && save.empty(), "a short state ends with status 1 and no output");
         return 0;
     }
-    if (rom_size < ROM_SIZE) {
-        check(status == 2 && save.empty(), "a short ROM ends with status 2 and no output");
+    const bool known = std::memcmp(state.data(), "ZSNES Save State File V0.6", 26) == 0 ||
+                       std::memcmp(state.data(), "ZSNES Save State File V143", 26) == 0;
+    if (!known) {
+        check(status == 1 && save.empty(), "a state of no known layout is refused with status 1 and no output");
+        return 0;
+    }
+    const RomHeaderChoice choice = choose_rom_header(rom.data(), std::min(rom_size, ROM_READ_SIZE));
+    if (choice.chosen == ROM_NO_CANDIDATE) {
+        check(status == 2 && save.empty(), "a ROM with no header to take ends with status 2 and no output");
+        check(rom_size < ROM_SIZE, "a ROM that reaches offset 33,264 always converts");
         return 0;
     }
     check(status == 0, "a conversion ends with status 0");
@@ -142,8 +156,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(same(save, 0x20000, state, 0x20C13, 0x10000), "vram is the state's VRAM");
     check(same(save, 0x37B00, state, 0x618, 512), "cgram is the state's CGRAM");
     check(same(save, 0x37D00, state, 0x218, 544), "oam is the state's OAM");
-    check(same(save, 0x37FD0, rom, 0x81C0, 18), "title bytes from the ROM");
-    check(same(save, 0x37FE2, rom, 0x81EA, 6), "vector bytes from the ROM");
+    const std::size_t block = RomCandidates[choice.chosen].block;
+    check(same(save, 0x37FD0, rom, block, 18), "title bytes from the chosen header");
+    check(same(save, 0x37FE2, rom, block + 0x2A, 6), "vector bytes from the chosen header");
 
     // Bank $7E with the seven frame bytes taken from the save must be the save's wram_7e.
     const std::uint16_t s0 = word(state, 0x2D);

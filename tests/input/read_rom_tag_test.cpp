@@ -5,16 +5,28 @@
 #include "input/rom_tag.h"
 #include "stage_result.h"
 #include "support/files.h"
+#include "support/rom_images.h"
 
-TEST(ReadRomTag, NeedsTheFileToReachOffset33264)
+namespace {
+
+Bytes tag_bytes()
+{
+    Bytes tag(RomTag.title_bytes, RomTag.title_bytes + ROM_TITLE_SIZE);
+    tag.insert(tag.end(), RomTag.vector_bytes, RomTag.vector_bytes + ROM_VECTOR_SIZE);
+    return tag;
+}
+
+}  // namespace
+
+TEST(ReadRomTag, AFileWithNoPlausibleHeaderNeedsToReachOffset33264)
 {
     struct Case { std::size_t size; int expected; const char* why; } cases[] = {
-        {0, STAGE_FAILED, "empty: the title read comes up short"},
+        {0, STAGE_FAILED, "empty"},
         {0x81C0 + 17, STAGE_FAILED, "title one byte short"},
         {0x81C0 + 18, STAGE_FAILED, "title whole, vectors missing"},
-        {ROM_SIZE - 1, STAGE_FAILED, "last vector byte missing"},
-        {ROM_SIZE, STAGE_OK, "exactly long enough"},
-        {ROM_SIZE + 100000, STAGE_OK, "longer than needed"},
+        {33263, STAGE_FAILED, "last vector byte missing"},
+        {33264, STAGE_OK, "exactly long enough"},
+        {33264 + 100000, STAGE_OK, "longer than needed"},
     };
     TempDir dir;
     for (const Case& c : cases) {
@@ -24,20 +36,23 @@ TEST(ReadRomTag, NeedsTheFileToReachOffset33264)
     }
 }
 
-TEST(ReadRomTag, TakesTheTitleAndVectorBytesAndNothingElse)
+TEST(ReadRomTag, TakesTheTitleAndVectorsOfTheChosenHeader)
 {
+    struct Case { const char* name; Bytes rom; std::size_t block; } cases[] = {
+        {"no plausible header: the SF7 place", offset_pattern(ROM_READ_SIZE + 512), 0x81C0},
+        {"SF7 layout", make_rom(RomLayout::Sf7, 512 + 0x8000).bytes, 0x81C0},
+        {"plain low-ROM", make_rom(RomLayout::LowNoHeader, 0x8000).bytes, 0x7FC0},
+        {"plain high-ROM", make_rom(RomLayout::HighNoHeader, 0x20000).bytes, 0xFFC0},
+        {"copier header, high-ROM", make_rom(RomLayout::HighWithHeader, 0x20200).bytes, 0x101C0},
+    };
     TempDir dir;
-    Bytes rom = offset_pattern(ROM_SIZE + 512);
-    // Title characters 19-21, the header and everything past 33,264 must not show.
-    std::fill(rom.begin(), rom.begin() + 512, 0xAA);
-    std::fill(rom.begin() + 0x81D2, rom.begin() + 0x81D5, 0xBB);
-    std::fill(rom.begin() + ROM_SIZE, rom.end(), 0xCC);
-    const std::string path = dir.path("game.rom");
-    write_file(path, rom);
-
-    ASSERT_EQ(read_rom_tag(path.c_str()), STAGE_OK);
-    EXPECT_TRUE(std::equal(RomTag.title_bytes, RomTag.title_bytes + 18, rom.begin() + 0x81C0));
-    EXPECT_TRUE(std::equal(RomTag.vector_bytes, RomTag.vector_bytes + 6, rom.begin() + 0x81EA));
+    for (const Case& c : cases) {
+        const std::string path = dir.path("game.rom");
+        write_file(path, c.rom);
+        std::fill(RomTag.title_bytes, RomTag.title_bytes + ROM_TITLE_SIZE, 0xA5);
+        ASSERT_EQ(read_rom_tag(path.c_str()), STAGE_OK) << c.name;
+        EXPECT_EQ(tag_bytes(), tag_of(c.rom, c.block)) << c.name;
+    }
 }
 
 TEST(ReadRomTag, FailsForAMissingPathAndForADirectory)

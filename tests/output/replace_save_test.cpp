@@ -264,8 +264,8 @@ TEST(Replace, TwoRunsAtOnceLeaveOneWholeRecord)
 {
     TempDir dir;
     const Bytes rom = random_bytes(ROM_SIZE, 5);
-    const Bytes first = random_bytes(STATE_SIZE, 6);
-    const Bytes second = random_bytes(STATE_SIZE, 7);
+    const Bytes first = as_zsnes_state(random_bytes(STATE_SIZE, 6));
+    const Bytes second = as_zsnes_state(random_bytes(STATE_SIZE, 7), "V143");
     write_file(dir.path("a.zst"), first);
     write_file(dir.path("b.zst"), second);
     write_file(dir.path("game.rom"), rom);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <string>
 #include <stdexcept>
 
 TempDir::TempDir()
@@ -64,6 +65,13 @@ Bytes random_bytes(std::size_t size, std::uint32_t seed)
         byte = static_cast<std::uint8_t>(engine());
     }
     return bytes;
+}
+
+Bytes as_zsnes_state(Bytes state, const char* version)
+{
+    const std::string signature = std::string("ZSNES Save State File ") + version;
+    std::copy(signature.begin(), signature.end(), state.begin());
+    return state;
 }
 
 void put16(Bytes& bytes, std::size_t offset, std::uint16_t value)

@@ -29,6 +29,10 @@ Bytes filled(std::size_t size, std::uint8_t value);
 // Reproducible pseudo-random bytes.
 Bytes random_bytes(std::size_t size, std::uint32_t seed);
 
+// Writes the signature of a V0.6 ZSNES state over the first 26 bytes, so that
+// any pattern of state bytes is read as such a state.
+Bytes as_zsnes_state(Bytes state, const char* version = "V0.6");
+
 void put16(Bytes& bytes, std::size_t offset, std::uint16_t value);
 void put32(Bytes& bytes, std::size_t offset, std::uint32_t value);
 std::uint16_t get16(const Bytes& bytes, std::size_t offset);

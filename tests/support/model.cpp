@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 namespace {
@@ -31,9 +32,12 @@ Bytes model_ppu_page(const Reader& r)
     }
     const auto byte = [](std::uint32_t x) { return static_cast<std::uint8_t>(x % 256); };
     page[0x00] = byte(r.b(0x4E) | r.b(0x50));
-    page[0x01] = byte(byte((r.d(0x55) - r.d(0x51)) >> 10) | byte(r.d(0x51) >> 14) | byte(row << 5));
-    page[0x02] = byte(r.w(0x61) >> 1);
-    page[0x03] = byte(r.w(0x61) >> 9);
+    // The second table's distance wraps at 64 KiB, as the emulator adds it;
+    // the OAM address is the one the game wrote (0x63), with the
+    // priority-rotation flag (0xA1F) in bit 7 of $2103.
+    page[0x01] = byte(byte(((r.d(0x55) - r.d(0x51)) % 0x10000) >> 10) | byte(r.d(0x51) >> 14) | byte(row << 5));
+    page[0x02] = byte(r.w(0x63) >> 1);
+    page[0x03] = byte((r.w(0x63) >> 9) | (r.b(0xA1F) ? 0x80 : 0));
     page[0x05] = byte(r.b(0x66) | byte(r.b(0x67) << 3) | byte(r.b(0x68) << 4));
     page[0x06] = byte(r.b(0x69) | byte(r.b(0x6A) << 4));
     for (std::size_t bg = 0; bg < 4; ++bg) {
@@ -109,6 +113,56 @@ Bytes with_frame(const Bytes& state)
     return s;
 }
 
+}  // namespace
+
+// Where the ROM's internal header block lies: its file offset. The four
+// places, scored as the converter's documentation says, written apart from
+// its code.
+std::size_t model_header_block(const Bytes& rom)
+{
+    struct Place { std::size_t block, image; bool high, both_modes; };
+    const Place places[4] = {{0x81C0, 512, false, true}, {0x7FC0, 0, false, false},
+                             {0xFFC0, 0, true, false}, {0x101C0, 512, true, false}};
+    const std::size_t seen = std::min<std::size_t>(rom.size(), 0x10200);
+    const std::string plus8 = "\x78\x18\x38\x9C\x4C\x5C";
+    const std::string plus4 = "\xC2\xE2\xAD\xAE\xAC\xAF\xA9\xA2\xA0\x20\x22";
+    const std::string minus4 = "\x40\x60\x6B\xCD\xEC\xCC";
+    const std::string minus8 = std::string("\x00\x02\xDB\x42\xFF", 5);
+    int best = -1, best_score = 0;
+    for (int k = 0; k < 4; ++k) {
+        const Place& p = places[k];
+        if (p.block + 64 > seen) continue;
+        const auto at = [&](std::size_t i) { return static_cast<unsigned>(rom[p.block + i]); };
+        const unsigned reset = at(0x3C) + 256 * at(0x3D);
+        int score = 0;
+        if (at(0x1C) + 256 * at(0x1D) + at(0x1E) + 256 * at(0x1F) == 0xFFFF) score += 4;
+        const unsigned mode = at(0x15) & 0xEF;
+        if (mode == (p.high ? 0x21u : 0x20u) || (p.both_modes && (mode == 0x20 || mode == 0x21))) score += 2;
+        bool printable = true;
+        for (std::size_t i = 0; i < 21; ++i) printable = printable && at(i) >= 0x20 && at(i) <= 0x7E;
+        if (printable) score += 2;
+        if (reset >= 0x8000) {
+            const std::size_t first = p.image + (p.high ? reset : reset - 0x8000);
+            if (first < seen) {
+                const char op = static_cast<char>(rom[first]);
+                if (plus8.find(op) != std::string::npos) score += 8;
+                else if (plus4.find(op) != std::string::npos) score += 4;
+                else if (minus4.find(op) != std::string::npos) score -= 4;
+                else if (minus8.find(op) != std::string::npos) score -= 8;
+            }
+        }
+        if (reset < 0x8000 || score < 8) continue;
+        if (k == 0) return p.block;
+        if (best < 0 || score > best_score) {
+            best = k;
+            best_score = score;
+        }
+    }
+    return best < 0 ? 0x81C0 : places[best].block;
+}
+
+namespace {
+
 void paste(Bytes& save, std::size_t at, const Bytes& block)
 {
     std::copy(block.begin(), block.end(), save.begin() + static_cast<std::ptrdiff_t>(at));
@@ -129,8 +183,9 @@ Bytes model_real_time_save(const Bytes& loaded, const Bytes& rom)
     copy_into(save, 0x20000, state, 0x20C13, 0x10000); // VRAM
     copy_into(save, 0x37B00, state, 0x618, 512);       // CGRAM
     copy_into(save, 0x37D00, state, 0x218, 544);       // OAM
-    copy_into(save, 0x37FD0, rom, 0x81C0, 18);         // title
-    copy_into(save, 0x37FE2, rom, 0x81EA, 6);          // vectors
+    const std::size_t block = model_header_block(rom);
+    copy_into(save, 0x37FD0, rom, block, 18);          // title
+    copy_into(save, 0x37FE2, rom, block + 0x2A, 6);    // vectors
     // A, X, Y, S, D
     const std::size_t register_words[] = {0x29, 0x31, 0x33, 0x2D, 0x2F};
     for (std::size_t i = 0; i < 5; ++i) {

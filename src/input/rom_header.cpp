@@ -1,0 +1,115 @@
+#include "input/rom_header.h"
+
+#include "input/le_bytes.h"
+
+namespace {
+
+constexpr int CHECKSUM_PAIR_SCORE = 4;
+constexpr int MAP_MODE_SCORE = 2;
+constexpr int TITLE_SCORE = 2;
+constexpr std::uint32_t CHECKSUM_PAIR_SUM = 0xFFFF;
+constexpr std::uint8_t MAP_MODE_FAST_BIT = 0x10;
+constexpr std::uint8_t MAP_MODE_LOW = 0x20;
+constexpr std::uint8_t MAP_MODE_HIGH = 0x21;
+
+// The first instruction at the reset vector: what games begin with (SEI,
+// CLC, SEC, STZ, JMP, JML; REP, SEP, loads, JSR, JSL), and what no reset
+// routine begins with (RTI, RTS, RTL, compares; BRK, COP, STP, WDM, and the
+// 0xFF of erased or padded ROM).
+struct OpcodeScore {
+    std::uint8_t opcode;
+    int score;
+};
+
+constexpr OpcodeScore FirstOpcodeScores[] = {
+    {0x78, 8}, {0x18, 8}, {0x38, 8}, {0x9C, 8}, {0x4C, 8}, {0x5C, 8},
+    {0xC2, 4}, {0xE2, 4}, {0xAD, 4}, {0xAE, 4}, {0xAC, 4}, {0xAF, 4}, {0xA9, 4}, {0xA2, 4}, {0xA0, 4},
+    {0x20, 4}, {0x22, 4},
+    {0x40, -4}, {0x60, -4}, {0x6B, -4}, {0xCD, -4}, {0xEC, -4}, {0xCC, -4},
+    {0x00, -8}, {0x02, -8}, {0xDB, -8}, {0x42, -8}, {0xFF, -8},
+};
+
+int first_opcode_score(std::uint8_t opcode)
+{
+    for (const OpcodeScore& entry : FirstOpcodeScores) {
+        if (entry.opcode == opcode) {
+            return entry.score;
+        }
+    }
+    return 0;
+}
+
+bool title_is_printable(const std::uint8_t* h)
+{
+    for (std::size_t i = 0; i < RH_TITLE_SIZE; ++i) {
+        if (h[RH_TITLE + i] < 0x20 || h[RH_TITLE + i] > 0x7E) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool map_mode_fits(const RomCandidate& candidate, std::uint8_t map_mode)
+{
+    const std::uint8_t mode = map_mode & static_cast<std::uint8_t>(~MAP_MODE_FAST_BIT);
+    if (candidate.either_map_mode) {
+        return mode == MAP_MODE_LOW || mode == MAP_MODE_HIGH;
+    }
+    return mode == (candidate.mapping == ROM_LOW ? MAP_MODE_LOW : MAP_MODE_HIGH);
+}
+
+int score_candidate(const RomCandidate& candidate, const std::uint8_t* bytes, std::size_t got)
+{
+    const std::uint8_t* h = bytes + candidate.block;
+    int score = 0;
+    if (std::uint32_t{read_u16le(h + RH_COMPLEMENT)} + read_u16le(h + RH_CHECKSUM) == CHECKSUM_PAIR_SUM) {
+        score += CHECKSUM_PAIR_SCORE;
+    }
+    if (map_mode_fits(candidate, h[RH_MAP_MODE])) {
+        score += MAP_MODE_SCORE;
+    }
+    if (title_is_printable(h)) {
+        score += TITLE_SCORE;
+    }
+    // The reset routine's first byte, where the mapping puts the vector's
+    // address in the file.
+    const std::uint32_t reset = read_u16le(h + RH_RESET);
+    const std::uint32_t in_image = candidate.mapping == ROM_LOW ? reset - BANK_START : reset;
+    const std::size_t opcode_at = candidate.image_start + in_image;
+    if (reset >= BANK_START && opcode_at < got) {
+        score += first_opcode_score(bytes[opcode_at]);
+    }
+    return score;
+}
+
+}  // namespace
+
+RomHeaderChoice choose_rom_header(const std::uint8_t* bytes, std::size_t got)
+{
+    RomHeaderChoice choice = {};
+    choice.chosen = ROM_NO_CANDIDATE;
+    for (int i = 0; i < ROM_CANDIDATE_COUNT; ++i) {
+        const RomCandidate& candidate = RomCandidates[i];
+        choice.scored[i] = candidate.block + ROM_HEADER_BLOCK_SIZE <= got;
+        if (!choice.scored[i]) {
+            continue;
+        }
+        choice.score[i] = score_candidate(candidate, bytes, got);
+        const std::uint16_t reset = read_u16le(bytes + candidate.block + RH_RESET);
+        choice.plausible[i] = reset >= BANK_START && choice.score[i] >= ROM_PLAUSIBLE_SCORE;
+    }
+    if (choice.plausible[ROM_SF7_CANDIDATE]) {
+        choice.chosen = ROM_SF7_CANDIDATE;
+        return choice;
+    }
+    // Strictly higher wins, so a tie keeps the earlier candidate.
+    for (int i = ROM_SF7_CANDIDATE + 1; i < ROM_CANDIDATE_COUNT; ++i) {
+        if (choice.plausible[i] && (choice.chosen == ROM_NO_CANDIDATE || choice.score[i] > choice.score[choice.chosen])) {
+            choice.chosen = i;
+        }
+    }
+    if (choice.chosen == ROM_NO_CANDIDATE && got >= ROM_SF7_TAG_END) {
+        choice.chosen = ROM_SF7_CANDIDATE;
+    }
+    return choice;
+}

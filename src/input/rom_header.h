@@ -1,0 +1,70 @@
+// Where a ROM file keeps the game's 64-byte internal header. Files come with
+// or without the copier's 512-byte header and in low-ROM or high-ROM layout;
+// four places are candidates, each scored on what its block holds.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The ROM file is read from its start up to here, or to its end: just past
+// the last candidate's block.
+inline constexpr std::size_t ROM_READ_SIZE = 0x10200;   // 66,048 bytes
+
+// The internal header block, offsets from its start.
+inline constexpr std::size_t ROM_HEADER_BLOCK_SIZE = 64;
+inline constexpr std::uint32_t RH_TITLE = 0x00;         // 21: the game's title
+inline constexpr std::size_t RH_TITLE_SIZE = 21;
+inline constexpr std::uint32_t RH_MAP_MODE = 0x15;      // 1: 0x20 LoROM, 0x21 HiROM; bit 4 fast ROM
+inline constexpr std::uint32_t RH_ROM_TYPE = 0x16;      // 1: cartridge type, co-processor
+inline constexpr std::uint32_t RH_ROM_SIZE = 0x17;      // 1: 1 KiB << n
+inline constexpr std::uint32_t RH_SRAM_SIZE = 0x18;     // 1: 1 KiB << n, 0 for none
+inline constexpr std::uint32_t RH_COMPLEMENT = 0x1C;    // 2: checksum complement
+inline constexpr std::uint32_t RH_CHECKSUM = 0x1E;      // 2: checksum
+inline constexpr std::uint32_t RH_NATIVE_NMI = 0x2A;    // 2: native NMI vector, the tag's vector bytes start here
+inline constexpr std::uint32_t RH_NATIVE_IRQ = 0x2E;    // 2: native IRQ vector
+inline constexpr std::uint32_t RH_RESET = 0x3C;         // 2: reset vector (emulation mode)
+
+inline constexpr std::uint32_t COPIER_HEADER_SIZE = 512;
+inline constexpr std::uint16_t BANK_START = 0x8000;     // where ROM appears in a bank of low-ROM
+
+enum RomMapping { ROM_LOW, ROM_HIGH };
+
+struct RomCandidate {
+    const char* name;
+    std::uint32_t block;        // file offset of the header block
+    std::uint32_t image_start;  // file offset of the cartridge image
+    RomMapping mapping;
+    bool either_map_mode;       // both 0x20 and 0x21 count
+};
+
+inline constexpr int ROM_CANDIDATE_COUNT = 4;
+inline constexpr RomCandidate RomCandidates[ROM_CANDIDATE_COUNT] = {
+    // name  block    image start          mapping   either map mode
+    {"C1",  0x81C0,  COPIER_HEADER_SIZE,  ROM_LOW,  true},   // SF7: low-ROM, or the copier's interleaved high-ROM
+    {"C2",  0x7FC0,  0,                   ROM_LOW,  false},  // no copier header, low-ROM
+    {"C3",  0xFFC0,  0,                   ROM_HIGH, false},  // no copier header, high-ROM
+    {"C4",  0x101C0, COPIER_HEADER_SIZE,  ROM_HIGH, false},  // copier header, high-ROM, not interleaved
+};
+inline constexpr int ROM_SF7_CANDIDATE = 0;
+
+// The SF7 candidate's title and vectors lie within the first 33,264 bytes,
+// so a file that long converts even when no candidate is plausible.
+inline constexpr std::size_t ROM_SF7_TAG_END = 0x81C0 + RH_NATIVE_NMI + 6;
+static_assert(ROM_SF7_TAG_END == 33264);
+
+inline constexpr int ROM_NO_CANDIDATE = -1;
+inline constexpr int ROM_PLAUSIBLE_SCORE = 8;
+
+// What was found: a score for each candidate whose whole block was read.
+struct RomHeaderChoice {
+    bool scored[ROM_CANDIDATE_COUNT];
+    bool plausible[ROM_CANDIDATE_COUNT];
+    int score[ROM_CANDIDATE_COUNT];
+    int chosen;  // index into RomCandidates, or ROM_NO_CANDIDATE
+};
+
+// Scores the candidates over the first `got` bytes of a file and picks the
+// header block: the SF7 place when it is plausible, else the plausible one
+// with the highest score (ties: C2, C3, C4), else the SF7 place whenever the
+// file reaches its tag, else none.
+RomHeaderChoice choose_rom_header(const std::uint8_t* bytes, std::size_t got);

@@ -1,0 +1,39 @@
+#include "support/rom_images.h"
+
+#include <algorithm>
+
+RomImage make_rom(RomLayout layout, std::size_t size, const std::string& title)
+{
+    struct Place { std::size_t image_start, in_image; bool high; };
+    const Place place = layout == RomLayout::Sf7            ? Place{512, 0x7FC0, false}
+                        : layout == RomLayout::LowNoHeader  ? Place{0, 0x7FC0, false}
+                        : layout == RomLayout::HighNoHeader ? Place{0, 0xFFC0, true}
+                                                            : Place{512, 0xFFC0, true};
+    RomImage rom{Bytes(size, 0), place.image_start + place.in_image};
+    for (std::size_t i = place.image_start; i < size; ++i) {
+        rom.bytes[i] = static_cast<std::uint8_t>((i - place.image_start) * 7);
+    }
+    std::uint8_t* h = rom.bytes.data() + rom.block;
+    std::fill(h, h + 64, 0);
+    std::string padded = title;
+    padded.resize(21, ' ');
+    std::copy(padded.begin(), padded.end(), h);
+    h[0x15] = place.high ? 0x21 : 0x20;
+    put16(rom.bytes, rom.block + 0x1C, 0x5AA5 ^ 0xFFFF);  // complement
+    put16(rom.bytes, rom.block + 0x1E, 0x5AA5);           // checksum
+    put16(rom.bytes, rom.block + 0x2A, 0x8010);           // native NMI
+    put16(rom.bytes, rom.block + 0x2C, 0x0000);           // reserved
+    put16(rom.bytes, rom.block + 0x2E, 0x8020);           // native IRQ
+    put16(rom.bytes, rom.block + 0x3C, 0x8000);           // reset
+    const std::size_t reset_at = place.image_start + (place.high ? 0x8000 : 0);
+    if (reset_at < size) rom.bytes[reset_at] = 0x78;      // SEI
+    return rom;
+}
+
+Bytes tag_of(const Bytes& rom, std::size_t block)
+{
+    Bytes tag(24);
+    std::copy_n(rom.data() + block, 18, tag.data());
+    std::copy_n(rom.data() + block + 0x2A, 6, tag.data() + 18);
+    return tag;
+}

@@ -1,0 +1,28 @@
+// ROM files built in the tests: a cartridge image with a valid internal
+// header at the place its layout puts it, with or without a copier header.
+#pragma once
+
+#include <string>
+
+#include "support/files.h"
+
+enum class RomLayout {
+    Sf7,             // 512-byte copier header, low-ROM: header block at 0x81C0
+    LowNoHeader,     // plain low-ROM image: 0x7FC0
+    HighNoHeader,    // plain high-ROM image: 0xFFC0
+    HighWithHeader,  // copier header, high-ROM: 0x101C0
+};
+
+struct RomImage {
+    Bytes bytes;
+    std::size_t block;  // file offset of the internal header block
+};
+
+// A file of `size` bytes (zero filled) with a header block that scores 16:
+// a printable title, the layout's map mode, a checksum and complement that
+// add up to 0xFFFF, native NMI 0x8010, IRQ 0x8020, reset 0x8000, and SEI as
+// the first instruction. Byte i of the image outside the header is i * 7.
+RomImage make_rom(RomLayout layout, std::size_t size, const std::string& title = "SAVEMORPH TEST GAME");
+
+// The 24 tag bytes a real-time save carries for the block at `block`.
+Bytes tag_of(const Bytes& rom, std::size_t block);
