@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "cli/usage.h"
+#include "info/run_info.h"
 #include "input/rom_tag.h"
 #include "input/state_image.h"
 #include "output/real_time_save.h"
@@ -19,6 +20,14 @@ int run_savemorph(int argc, char** argv)
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
         print_version();
         return EXIT_DONE;
+    }
+    // The information mode: every argument after --info is a file to show.
+    if (argc >= 2 && std::strcmp(argv[1], "--info") == 0) {
+        if (argc == 2) {
+            print_usage();
+            return EXIT_DONE;
+        }
+        return run_info(argc - 2, argv + 2);
     }
     if (argc < REQUIRED_ARGUMENTS) {
         print_usage();

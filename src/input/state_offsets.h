@@ -7,6 +7,9 @@
 
 inline constexpr std::size_t STATE_IMAGE_SIZE = 0x30C13;  // 199,699 bytes are loaded
 
+// Header
+inline constexpr std::uint32_t ST_SOUND_STATE = 0x24;  // 1: non-zero when the sound processor's state is in the file
+
 // 65816 processor registers
 inline constexpr std::uint32_t ST_REG_A = 0x29;   // 2: accumulator A
 inline constexpr std::uint32_t ST_REG_DB = 0x2B;  // 1: data bank DB

@@ -5,8 +5,8 @@
 #if defined(_WIN32)
 #include <windows.h>
 #define SAVEMORPH_FILENO _fileno
-#define SAVEMORPH_FSTAT _fstat
-typedef struct _stat savemorph_stat;
+#define SAVEMORPH_FSTAT _fstat64
+typedef struct _stat64 savemorph_stat;
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -22,6 +22,16 @@ bool stream_is_regular_file(std::FILE* f)
         return false;
     }
     return (info.st_mode & S_IFMT) == S_IFREG;
+}
+
+bool stream_regular_file_size(std::FILE* f, std::uint64_t& size)
+{
+    savemorph_stat info;
+    if (SAVEMORPH_FSTAT(SAVEMORPH_FILENO(f), &info) != 0 || (info.st_mode & S_IFMT) != S_IFREG) {
+        return false;
+    }
+    size = static_cast<std::uint64_t>(info.st_size);
+    return true;
 }
 
 bool path_opens_for_reading(const char* path)

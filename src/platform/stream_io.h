@@ -1,10 +1,15 @@
 // Stream helpers of the platform.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 
 // True when the open stream is a regular file (not a device, pipe or terminal).
 bool stream_is_regular_file(std::FILE* f);
+
+// The size of an open regular file; false (size untouched) for a pipe,
+// device or terminal, whose size is not known ahead.
+bool stream_regular_file_size(std::FILE* f, std::uint64_t& size);
 
 // True when the path opens for reading; it is closed again at once. Never
 // waits, not even for a FIFO that has no writer.

@@ -1,0 +1,259 @@
+#include "info/info_print.h"
+
+#include <cstdio>
+
+#include "info/unit_name.h"
+#include "output/real_time_save.h"
+
+namespace {
+
+constexpr int NAME_WIDTH = 15;  // "Copier header:" and a blank
+constexpr char STATUS_FLAGS[] = "nvmxdizc";  // bit 7 first
+constexpr char LAYER_NAMES[5][4] = {"BG1", "BG2", "BG3", "BG4", "OBJ"};
+constexpr std::size_t HEAD_BYTES_SHOWN = 8;
+
+void print_name(const char* name) { std::printf("%-*s", NAME_WIDTH, name); }
+
+// 1234567 as "1,234,567".
+void print_thousands(std::uint64_t value)
+{
+    if (value >= 1000) {
+        print_thousands(value / 1000);
+        std::printf(",%03u", static_cast<unsigned>(value % 1000));
+    } else {
+        std::printf("%u", static_cast<unsigned>(value));
+    }
+}
+
+void print_text(const std::uint8_t* bytes, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        std::putchar(bytes[i] >= 0x20 && bytes[i] <= 0x7E ? bytes[i] : '.');
+    }
+}
+
+void print_hex(const std::uint8_t* bytes, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        std::printf(i == 0 ? "%02X" : " %02X", bytes[i]);
+    }
+}
+
+// P as its value and its flags, upper case when set: "34 (nvMXdIzc)".
+void print_status(std::uint8_t p)
+{
+    std::printf("%02X (", p);
+    for (int bit = 7; bit >= 0; --bit) {
+        const char flag = STATUS_FLAGS[7 - bit];
+        std::putchar((p >> bit) & 1 ? static_cast<char>(flag - 'a' + 'A') : flag);
+    }
+    std::putchar(')');
+}
+
+void print_layers(const char* name, std::uint8_t layers)
+{
+    print_name(name);
+    if (layers == 0) {
+        std::fputs("none", stdout);
+    }
+    bool first = true;
+    for (int layer = 0; layer < 5; ++layer) {
+        if ((layers >> layer) & 1) {
+            std::printf(first ? "%s" : " %s", LAYER_NAMES[layer]);
+            first = false;
+        }
+    }
+    std::putchar('\n');
+}
+
+void print_processor(const ProcessorState& cpu)
+{
+    print_name("PB:PC:");
+    std::printf("%02X:%04X\n", cpu.pb, cpu.pc);
+    const struct { const char* name; std::uint16_t value; } words[] = {
+        {"A:", cpu.a}, {"X:", cpu.x}, {"Y:", cpu.y}, {"S:", cpu.s}, {"D:", cpu.d},
+    };
+    for (const auto& word : words) {
+        print_name(word.name);
+        std::printf("%04X\n", word.value);
+    }
+    print_name("DB:");
+    std::printf("%02X\n", cpu.db);
+    print_name("P:");
+    print_status(cpu.p);
+    std::putchar('\n');
+    print_item("Emulation:", cpu.emulation ? "on" : "off");
+}
+
+void print_screen(const ScreenSettings& screen)
+{
+    print_name("Brightness:");
+    std::printf("%u\n", screen.brightness);
+    print_item("Forced blank:", screen.forced_blank ? "on" : "off");
+    print_name("BG mode:");
+    std::printf("%u\n", screen.bg_mode);
+    print_layers("Main screen:", screen.main_layers);
+    print_layers("Sub screen:", screen.sub_layers);
+}
+
+void print_kib(std::uint8_t exponent)
+{
+    // 1 KiB << n; anything past 8 GiB is no size a cartridge declares.
+    constexpr std::uint8_t LARGEST_SHOWN = 23;
+    std::printf("0x%02X (", exponent);
+    if (exponent > LARGEST_SHOWN) {
+        std::fputs("out of range)\n", stdout);
+        return;
+    }
+    print_thousands(std::uint64_t{1} << exponent);
+    std::fputs(" KiB)\n", stdout);
+}
+
+}  // namespace
+
+void print_item(const char* name, const char* value)
+{
+    print_name(name);
+    std::printf("%s\n", value);
+}
+
+void print_block_head(const char* path, const char* kind, std::uint64_t size)
+{
+    print_item("File:", path);
+    print_item("Kind:", kind);
+    print_name("Size:");
+    if (size == SIZE_UNKNOWN) {
+        std::fputs("unknown\n", stdout);
+    } else {
+        print_thousands(size);
+        std::fputs(" bytes\n", stdout);
+    }
+}
+
+void print_state(const StateSummary& state)
+{
+    if (!state.complete) {
+        print_name("Convertible:");
+        std::fputs("no (the file has ", stdout);
+        print_thousands(state.got);
+        std::fputs(" bytes; a conversion reads 199,699)\n", stdout);
+        return;
+    }
+    print_processor(state.cpu);
+    print_screen(state.screen);
+    print_name("Sound:");
+    std::printf(state.sound_state != 0
+                    ? "the sound processor's state is in the file (byte 0x24 = %02X); it is not carried into a real-time save\n"
+                    : "the sound processor's state is not in the file (byte 0x24 = %02X); none is carried into a real-time save\n",
+                state.sound_state);
+    print_item("Convertible:", "yes");
+}
+
+void print_save(const SaveSummary& save, const char* path)
+{
+    print_name("Title:");
+    print_text(save.title, ROM_TITLE_SIZE);
+    std::putchar('\n');
+    print_name("Resumes at:");
+    std::printf("%02X:%04X, P ", save.cpu.pb, save.cpu.pc);
+    print_status(save.cpu.p);
+    std::printf(", DB %02X, emulation %s\n", save.cpu.db, save.cpu.emulation ? "on" : "off");
+    print_name("Stack:");
+    std::printf("reg_s %04X, below the 7-byte resume frame\n", save.reg_s);
+    if (save.status_second != save.cpu.p) {
+        print_name("Warning:");
+        std::printf("the frame's two copies of P differ (%02X and %02X); a converted save never shows this\n",
+                    save.cpu.p, save.status_second);
+    }
+    print_processor(save.cpu);
+    print_screen(save.screen);
+    print_name("Name:");
+    if (fits_unit_name(path)) {
+        std::fputs("fits the unit's naming (SF*.S##): offered for a game of the same base name\n", stdout);
+    } else {
+        std::fputs("does not fit the unit's naming (SF*.S##, 8.3, two digits): the unit will not offer it\n", stdout);
+    }
+}
+
+void print_rom(const RomReport& rom, const ChecksumCheck& check)
+{
+    const RomCandidate& chosen = RomCandidates[rom.chosen];
+    print_item("Copier header:", rom.copier_header ? "yes (512 bytes)" : "no");
+    print_item("Layout:", rom.layout == LAYOUT_LOW_ROM    ? "low-ROM"
+                          : rom.layout == LAYOUT_HIGH_ROM ? "high-ROM"
+                                                          : "SF7 interleaved");
+    print_name("Header at:");
+    std::printf("0x%05X (%s, score %d)\n", static_cast<unsigned>(chosen.block), chosen.name, rom.choice.score[rom.chosen]);
+    print_name("Candidates:");
+    for (int i = 0; i < ROM_CANDIDATE_COUNT; ++i) {
+        std::printf(i == 0 ? "%s " : ", %s ", RomCandidates[i].name);
+        if (!rom.choice.scored[i]) {
+            std::fputs("not read", stdout);
+        } else {
+            std::printf(rom.choice.plausible[i] ? "%d (plausible)" : "%d", rom.choice.score[i]);
+        }
+    }
+    std::putchar('\n');
+    print_name("Title:");
+    print_text(rom.title, RH_TITLE_SIZE);
+    std::putchar('\n');
+    print_name("Map mode:");
+    std::printf("0x%02X (%s, %s)\n", rom.map_mode, map_mode_mapping(rom.map_mode), map_mode_speed(rom.map_mode));
+    const CartridgeType type = cartridge_type(rom.rom_type, rom.map_mode);
+    print_name("ROM type:");
+    std::printf(type.coprocessor != nullptr ? "0x%02X (%s: %s)\n" : "0x%02X (%s)\n", rom.rom_type, type.contents,
+                type.coprocessor);
+    if (type.copier_cannot_run) {
+        print_name("Warning:");
+        std::printf("the game needs its %s chip, which a copier cannot run\n", type.coprocessor);
+    }
+    print_name("ROM size:");
+    print_kib(rom.rom_size);
+    print_name("SRAM size:");
+    if (rom.sram_size == 0) {
+        std::printf("0x00 (none)\n");
+    } else {
+        print_kib(rom.sram_size);
+    }
+    print_name("Checksum:");
+    std::printf("0x%04X, complement 0x%04X: ", rom.checksum, rom.complement);
+    const bool pair = std::uint32_t{rom.checksum} + rom.complement == 0xFFFF;
+    if (!pair) {
+        std::fputs("Bad (the pair does not add up to 0xFFFF)\n", stdout);
+    } else if (!check.image_summed) {
+        std::fputs("the pair adds up; the image's sum was not checked (a pipe: its size is unknown)\n", stdout);
+    } else if (check.computed != rom.checksum) {
+        std::printf("Bad (the image sums to 0x%04X)\n", check.computed);
+    } else {
+        std::fputs("OK (the image sums to it)\n", stdout);
+    }
+    print_name("Vectors:");
+    std::printf("NMI 0x%04X, IRQ 0x%04X, reset 0x%04X\n", rom.nmi, rom.irq, rom.reset);
+    print_name("Tag:");
+    std::putchar('"');
+    print_text(rom.tag.title_bytes, ROM_TITLE_SIZE);
+    std::fputs("\" ", stdout);
+    print_hex(rom.tag.title_bytes, ROM_TITLE_SIZE);
+    std::putchar(' ');
+    print_hex(rom.tag.vector_bytes, ROM_VECTOR_SIZE);
+    std::putchar('\n');
+}
+
+void print_unknown(const std::uint8_t* bytes, std::size_t got, const StateSummary& state)
+{
+    print_name("Why:");
+    if (state.version == STATE_OTHER_VERSION) {
+        char version[ZSNES_VERSION_SIZE + 1];
+        state_version_text(bytes, version);
+        std::printf("a ZSNES save state of version %s, which this program cannot read\n", version);
+        print_item("Convertible:", "no (a state of another layout)");
+        return;
+    }
+    if (got == 0) {
+        std::fputs("the file is empty\n", stdout);
+        return;
+    }
+    std::fputs("begins ", stdout);
+    print_hex(bytes, got < HEAD_BYTES_SHOWN ? got : HEAD_BYTES_SHOWN);
+    std::fputs(": no ZSNES state signature, not 229,376 bytes long, no plausible ROM header\n", stdout);
+}

@@ -1,0 +1,28 @@
+// Prints the information mode's blocks: one "Name: value" line per item.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "info/rom_report.h"
+#include "info/save_summary.h"
+#include "info/state_summary.h"
+
+// The lines every block begins with. A size of SIZE_UNKNOWN prints "unknown".
+inline constexpr std::uint64_t SIZE_UNKNOWN = ~std::uint64_t{0};
+void print_block_head(const char* path, const char* kind, std::uint64_t size);
+
+void print_item(const char* name, const char* value);
+
+void print_state(const StateSummary& state);
+void print_save(const SaveSummary& save, const char* path);
+
+// How the ROM's checksum was checked against its image.
+struct ChecksumCheck {
+    bool image_summed;       // false for a pipe: its size is unknown
+    std::uint16_t computed;
+};
+void print_rom(const RomReport& rom, const ChecksumCheck& check);
+
+// Why a file is of no kind this program knows.
+void print_unknown(const std::uint8_t* bytes, std::size_t got, const StateSummary& state);

@@ -1,0 +1,129 @@
+#include "info/run_info.h"
+
+#include <cstdio>
+
+#include "info/info_print.h"
+#include "info/rom_report.h"
+#include "info/save_summary.h"
+#include "info/state_summary.h"
+#include "input/rom_tag.h"
+#include "input/state_offsets.h"
+#include "output/real_time_save.h"
+#include "platform/stream_io.h"
+
+namespace {
+
+// Enough of the file to tell its kind: a whole real-time save and one byte
+// more, which is also a whole state and every ROM header candidate.
+constexpr std::size_t START_SIZE = RTS_SIZE + 1;
+static_assert(START_SIZE > STATE_IMAGE_SIZE && START_SIZE > ROM_READ_SIZE);
+std::uint8_t FileStart[START_SIZE];
+
+// The rest of a big ROM goes through this, for its checksum.
+constexpr std::size_t STREAM_BLOCK_SIZE = 0x10000;
+std::uint8_t StreamBlock[STREAM_BLOCK_SIZE];
+
+enum Outcome { SHOWN, NOT_READ, UNKNOWN_KIND };
+
+// The first bytes, through the ROM loader's own block read, then the rest
+// of the start.
+bool read_start(std::FILE* in, std::size_t& got)
+{
+    if (!read_rom_start(in, FileStart, got)) {
+        return false;
+    }
+    if (got == ROM_READ_SIZE) {
+        got += std::fread(FileStart + got, 1, START_SIZE - got, in);
+    }
+    return !std::ferror(in);
+}
+
+// The checksum over the whole image: what was read already, then the rest
+// of the file streamed through a fixed block.
+bool check_image(std::FILE* in, const RomReport& rom, std::size_t got, std::uint64_t size, ChecksumCheck& check)
+{
+    const std::uint32_t image_start = RomCandidates[rom.chosen].image_start;
+    if (size == SIZE_UNKNOWN || size < image_start) {
+        return true;
+    }
+    ImageSum sum = start_image_sum(size - image_start);
+    if (got > image_start) {
+        add_to_image_sum(sum, FileStart + image_start, got - image_start);
+    }
+    std::size_t more;
+    while ((more = std::fread(StreamBlock, 1, STREAM_BLOCK_SIZE, in)) > 0) {
+        add_to_image_sum(sum, StreamBlock, more);
+    }
+    if (std::ferror(in)) {
+        return false;
+    }
+    check.image_summed = sum.seen == sum.size;
+    check.computed = image_checksum(sum);
+    return true;
+}
+
+Outcome show_file(const char* path)
+{
+    std::FILE* in = std::fopen(path, "rb");
+    if (in == nullptr) {
+        print_block_head(path, "unknown", SIZE_UNKNOWN);
+        print_item("Error:", "can't open the file for reading");
+        return NOT_READ;
+    }
+    std::uint64_t size = SIZE_UNKNOWN;
+    stream_regular_file_size(in, size);
+    std::size_t got = 0;
+    if (!read_start(in, got)) {
+        std::fclose(in);
+        print_block_head(path, "unknown", size);
+        print_item("Error:", "the file could not be read");
+        return NOT_READ;
+    }
+    const StateSummary state = summarize_state(FileStart, got);
+    if (state.version == STATE_V06 || state.version == STATE_V143) {
+        std::fclose(in);
+        print_block_head(path, state.version == STATE_V06 ? "ZSNES save state V0.6" : "ZSNES save state V143", size);
+        print_state(state);
+        return SHOWN;
+    }
+    if (state.version == STATE_NOT_ZSNES && got == RTS_SIZE) {
+        std::fclose(in);
+        print_block_head(path, "SF7 real-time save", size);
+        print_save(summarize_save(FileStart), path);
+        return SHOWN;
+    }
+    const RomReport rom = report_rom(FileStart, got);
+    if (state.version == STATE_NOT_ZSNES && rom.found) {
+        ChecksumCheck check = {};
+        const bool read = check_image(in, rom, got, size, check);
+        std::fclose(in);
+        print_block_head(path, "ROM image", size);
+        if (!read) {
+            print_item("Error:", "the file could not be read to its end");
+            return NOT_READ;
+        }
+        print_rom(rom, check);
+        return SHOWN;
+    }
+    std::fclose(in);
+    print_block_head(path, "unknown", size);
+    print_unknown(FileStart, got, state);
+    return UNKNOWN_KIND;
+}
+
+}  // namespace
+
+int run_info(int count, char** paths)
+{
+    bool not_read = false;
+    bool unknown = false;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) {
+            std::putchar('\n');
+        }
+        const Outcome outcome = show_file(paths[i]);
+        not_read = not_read || outcome == NOT_READ;
+        unknown = unknown || outcome == UNKNOWN_KIND;
+    }
+    return not_read ? INFO_NOT_READ : unknown ? INFO_UNKNOWN : INFO_ALL_KNOWN;
+}

@@ -1,0 +1,33 @@
+#include "info/state_summary.h"
+
+#include "input/le_bytes.h"
+#include "input/state_offsets.h"
+
+StateSummary summarize_state(const std::uint8_t* bytes, std::size_t got)
+{
+    StateSummary summary = {};
+    summary.version = got >= ZSNES_SIGNATURE_SIZE ? state_version(bytes) : STATE_NOT_ZSNES;
+    summary.got = got;
+    summary.complete = got >= STATE_IMAGE_SIZE;
+    if (!summary.complete) {
+        return summary;
+    }
+    const auto w = [bytes](std::uint32_t o) { return read_u16le(bytes + o); };
+    ProcessorState& cpu = summary.cpu;
+    cpu.pb = bytes[ST_REG_PB];
+    cpu.pc = w(ST_REG_PC);
+    cpu.a = w(ST_REG_A);
+    cpu.x = w(ST_REG_X);
+    cpu.y = w(ST_REG_Y);
+    cpu.s = w(ST_REG_S);
+    cpu.d = w(ST_REG_D);
+    cpu.db = bytes[ST_REG_DB];
+    cpu.p = bytes[ST_REG_P];
+    cpu.emulation = (bytes[ST_REG_E] & 0x01) != 0;
+    // The register bytes the picture page gets for $2100 and $2105: the
+    // page's own formulas, as far as the decoded bits go.
+    summary.screen = decode_screen(bytes[ST_DISPLAY_A] | bytes[ST_DISPLAY_B], bytes[ST_BG_MODE],
+                                   bytes[ST_MAIN_SCREEN], bytes[ST_SUB_SCREEN]);
+    summary.sound_state = bytes[ST_SOUND_STATE];
+    return summary;
+}

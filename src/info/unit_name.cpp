@@ -1,0 +1,54 @@
+#include "info/unit_name.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t MAX_BASE = 8;        // 8.3: eight characters
+constexpr std::size_t EXTENSION_SIZE = 3;  // S and two digits
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The characters an 8.3 name may hold.
+bool is_name_character(char c)
+{
+    const char u = upper(c);
+    return (u >= 'A' && u <= 'Z') || is_digit(u) || std::strchr("!#$%&'()-@^_`{}~", u) != nullptr;
+}
+
+}  // namespace
+
+const char* base_name(const char* path)
+{
+    const char* name = path;
+    for (const char* p = path; *p != '\0'; ++p) {
+#if defined(_WIN32)
+        if (*p == '/' || *p == '\\' || *p == ':') name = p + 1;
+#else
+        if (*p == '/') name = p + 1;
+#endif
+    }
+    return name;
+}
+
+bool fits_unit_name(const char* path)
+{
+    const char* name = base_name(path);
+    const char* dot = std::strchr(name, '.');
+    if (dot == nullptr) {
+        return false;
+    }
+    const std::size_t base = static_cast<std::size_t>(dot - name);
+    if (base < 2 || base > MAX_BASE || upper(name[0]) != 'S' || upper(name[1]) != 'F') {
+        return false;
+    }
+    for (std::size_t i = 0; i < base; ++i) {
+        if (!is_name_character(name[i])) {
+            return false;
+        }
+    }
+    const char* extension = dot + 1;
+    return std::strlen(extension) == EXTENSION_SIZE && upper(extension[0]) == 'S' && is_digit(extension[1]) &&
+           is_digit(extension[2]);
+}
