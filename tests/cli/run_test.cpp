@@ -13,7 +13,8 @@ const std::string UsageText =
     "\nUsage: SAVEMORPH file.zst file.rom file.s01"
     "\n\t file.zst = (input file) ZSNES save state file "
     "\n\t file.rom = (input file) ROM file in SF7 format"
-    "\n\t file.s01 = (output file) name of SF7 real time save\n\n";
+    "\n\t file.s01 = (output file) name of SF7 real time save\n\n"
+    "       SAVEMORPH --info file... (shows what each state, ROM file or real time save holds)\n\n";
 
 using Conversion = ConversionFiles;
 

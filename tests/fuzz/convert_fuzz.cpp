@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "cli/run.h"
+#include "info/save_summary.h"
+#include "info/state_summary.h"
 #include "input/rom_header.h"
 
 namespace {
@@ -179,5 +181,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(save[0x37900 + 0x01] == 0xFF && save[0x37900 + 0x0D] <= 1, "$4201 and $420D");
     check(zero(save, 0x37900 + 0x0E, 256 - 0x0E), "$420E-$42FF are zero");
     check(zero(save, 0x37800 + 0x34, 256 - 0x34), "$2134-$21FF are zero");
+
+    // What --info reads back from the save is the state's processor.
+    const StateSummary from_state = summarize_state(state.data(), state.size());
+    const SaveSummary from_save = summarize_save(save.data());
+    check(from_save.cpu == from_state.cpu, "--info on the save shows the state's processor values");
+    check(from_save.status_second == from_state.cpu.p, "both copies of P in the frame");
     return 0;
 }

@@ -31,6 +31,7 @@ struct RunResult {
     std::string output;       // everything written to the standard output
     std::string errors;       // everything written to the error stream
     std::size_t stdin_taken = 0;  // bytes the program took from the stdin pipe
+    long max_rss_kib = 0;         // the program's peak resident memory
 };
 
 // Runs the program in a session of its own with no controlling terminal.
