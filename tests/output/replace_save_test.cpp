@@ -272,6 +272,13 @@ TEST(Replace, TwoRunsAtOnceLeaveOneWholeRecord)
     const Bytes from_first = model_real_time_save(first, rom);
     const Bytes from_second = model_real_time_save(second, rom);
     const std::string out = dir.path("game.s01");
+    // Under Wine, one start in a few hundred with another at the same moment
+    // ends with status 1 before the program prints a word (no message, no
+    // file touched). Such a round is run again, a few times at most.
+    int wine_failed_starts = 0;
+    const auto wine_failed_start = [](const RunResult& run) {
+        return target_program().windows && run.exit_status == 1 && run.output.empty() && run.errors.empty();
+    };
     for (int round = 0; round < 150; ++round) {
         std::remove(out.c_str());
         RunResult a, b;
@@ -280,13 +287,20 @@ TEST(Replace, TwoRunsAtOnceLeaveOneWholeRecord)
         one.join();
         two.join();
         const Bytes save = read_file(out);
-        ASSERT_TRUE(save == from_first || save == from_second) << "round " << round << ": a mixture";
+        ASSERT_TRUE(save.empty() || save == from_first || save == from_second) << "round " << round << ": a mixture";
+        if (wine_failed_start(a) || wine_failed_start(b)) {
+            ASSERT_LT(++wine_failed_starts, 4) << "Wine keeps failing to start the program";
+            --round;
+            continue;
+        }
+        ASSERT_FALSE(save.empty()) << "round " << round << ": no save";
         for (const RunResult* run : {&a, &b}) {
             // A run that found the other's save already there asks, and
             // without a terminal the answer is no.
             ASSERT_TRUE(run->exit_status == 0 || (run->exit_status == 3 &&
                         run->output.find("User selected abort...") != std::string::npos))
-                << "round " << round << ": " << run->output;
+                << "round " << round << ": status " << run->exit_status << ", signal " << run->signal << ", "
+                << run->output << run->errors;
         }
         ASSERT_EQ(names_in(dir.root), (std::set<std::string>{"a.zst", "b.zst", "game.rom", "game.s01"}))
             << "round " << round;
