@@ -1,5 +1,6 @@
 // The console on POSIX systems: the controlling terminal, /dev/tty.
 #include "platform/console.h"
+#include "platform/ending_signals.h"
 
 #include <cerrno>
 #include <csignal>
@@ -18,11 +19,9 @@ bool ConsoleTried = false;
 termios SavedMode;
 volatile std::sig_atomic_t RawModeActive = 0;
 
-// Signals that end the process: while the terminal is raw, each first puts
-// the saved mode back, then ends the process as it would have.
-constexpr int EndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
-constexpr int ENDING_SIGNAL_COUNT = sizeof EndingSignals / sizeof EndingSignals[0];
-struct sigaction PreviousActions[ENDING_SIGNAL_COUNT];
+// While the terminal is raw, a signal that ends the process first puts the
+// saved mode back, then ends the process as it would have.
+EndingSignalActions PreviousActions;
 
 // A stop (SIGTSTP) during the wait gives the terminal back in its saved mode;
 // on SIGCONT the mode is raw again and the question is shown again.
@@ -42,13 +41,7 @@ void restore_mode_and_end(int signal_number)
     if (RawModeActive) {
         tcsetattr(ConsoleFd, TCSANOW, &SavedMode);
     }
-    for (int i = 0; i < ENDING_SIGNAL_COUNT; ++i) {
-        if (EndingSignals[i] == signal_number) {
-            sigaction(signal_number, &PreviousActions[i], nullptr);
-        }
-    }
-    // Delivered again, with the action it had before, once this handler returns.
-    raise(signal_number);
+    end_as_signalled(PreviousActions, signal_number);
 }
 
 void stop_and_resume(int)
@@ -88,25 +81,15 @@ void catch_stop()
     }
 }
 
-void catch_ending_signals()
+void catch_signals()
 {
-    struct sigaction catcher = {};
-    catcher.sa_handler = restore_mode_and_end;
-    sigemptyset(&catcher.sa_mask);
-    for (int i = 0; i < ENDING_SIGNAL_COUNT; ++i) {
-        sigaction(EndingSignals[i], nullptr, &PreviousActions[i]);
-        // A signal the process was started to ignore stays ignored.
-        if (PreviousActions[i].sa_handler != SIG_IGN) {
-            sigaction(EndingSignals[i], &catcher, nullptr);
-        }
-    }
+    catch_ending_signals(PreviousActions, restore_mode_and_end);
+    catch_stop();
 }
 
-void release_ending_signals()
+void release_signals()
 {
-    for (int i = 0; i < ENDING_SIGNAL_COUNT; ++i) {
-        sigaction(EndingSignals[i], &PreviousActions[i], nullptr);
-    }
+    release_ending_signals(PreviousActions);
     sigaction(SIGTSTP, &PreviousStopAction, nullptr);
 }
 
@@ -192,8 +175,7 @@ int read_console_key()
     }
     RawMode = raw_mode_of(SavedMode);
 
-    catch_ending_signals();
-    catch_stop();
+    catch_signals();
     RawModeActive = 1;
     // TCSANOW, not TCSAFLUSH: keys typed ahead stay and may answer.
     int key = CONSOLE_NO_KEY;
@@ -202,6 +184,6 @@ int read_console_key()
     }
     tcsetattr(ConsoleFd, TCSANOW, &SavedMode);
     RawModeActive = 0;
-    release_ending_signals();
+    release_signals();
     return key;
 }

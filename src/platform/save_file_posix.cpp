@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/ending_signals.h"
 #include "platform/stream_io.h"
 
 namespace {
@@ -28,11 +29,9 @@ volatile std::sig_atomic_t NewFileExists = 0;
 bool Replacing = false;
 const char* InPlacePath = nullptr;
 
-// Signals that end the process: while the new file exists, each first
-// removes it, then ends the process as it would have.
-constexpr int CleanupSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr int CLEANUP_SIGNAL_COUNT = sizeof CleanupSignals / sizeof CleanupSignals[0];
-struct sigaction PreviousActions[CLEANUP_SIGNAL_COUNT];
+// While the new file exists, a signal that ends the process first removes
+// it, then ends the process as it would have.
+EndingSignalActions PreviousActions;
 struct sigaction PreviousFileSizeAction;
 
 void remove_new_file_and_end(int signal_number)
@@ -41,35 +40,12 @@ void remove_new_file_and_end(int signal_number)
         unlink(NewFilePath);
         NewFileExists = 0;
     }
-    for (int i = 0; i < CLEANUP_SIGNAL_COUNT; ++i) {
-        if (CleanupSignals[i] == signal_number) {
-            sigaction(signal_number, &PreviousActions[i], nullptr);
-        }
-    }
-    // Delivered again, with the action it had before, once this handler returns.
-    raise(signal_number);
+    end_as_signalled(PreviousActions, signal_number);
 }
 
-void catch_cleanup_signals()
-{
-    struct sigaction catcher = {};
-    catcher.sa_handler = remove_new_file_and_end;
-    sigemptyset(&catcher.sa_mask);
-    for (int i = 0; i < CLEANUP_SIGNAL_COUNT; ++i) {
-        sigaction(CleanupSignals[i], nullptr, &PreviousActions[i]);
-        // A signal the process was started to ignore stays ignored.
-        if (PreviousActions[i].sa_handler != SIG_IGN) {
-            sigaction(CleanupSignals[i], &catcher, nullptr);
-        }
-    }
-}
+void catch_cleanup_signals() { catch_ending_signals(PreviousActions, remove_new_file_and_end); }
 
-void release_cleanup_signals()
-{
-    for (int i = 0; i < CLEANUP_SIGNAL_COUNT; ++i) {
-        sigaction(CleanupSignals[i], &PreviousActions[i], nullptr);
-    }
-}
+void release_cleanup_signals() { release_ending_signals(PreviousActions); }
 
 // The new file's creation and its rename happen with the cleanup signals
 // held back, so the handler never sees a file that exists but is not yet
@@ -78,7 +54,7 @@ sigset_t block_cleanup_signals()
 {
     sigset_t held, previous;
     sigemptyset(&held);
-    for (const int signal_number : CleanupSignals) {
+    for (const int signal_number : EndingSignals) {
         sigaddset(&held, signal_number);
     }
     sigprocmask(SIG_BLOCK, &held, &previous);

@@ -19,20 +19,6 @@ struct Inputs : ConversionFiles {
     Inputs() : ConversionFiles(21) {}
 };
 
-// Modification time, to the nanosecond.
-timespec modified(const std::string& path)
-{
-    struct stat info {};
-    stat(path.c_str(), &info);
-    return info.st_mtim;
-}
-
-void set_old_mtime(const std::string& path)
-{
-    const timespec times[2] = {{1000000000, 123456789}, {1000000000, 123456789}};
-    utimensat(AT_FDCWD, path.c_str(), times, 0);
-}
-
 }  // namespace
 
 TEST(Faults, AFullDeviceAnsweredYesIsReportedAndNotRemoved)
@@ -104,14 +90,12 @@ TEST(Faults, AnExistingOutputChangesOnlyAfterAYes)
         const Bytes old_save = random_bytes(5000, 23);
         write_file(c.out, old_save);
         set_old_mtime(c.out);
-        const timespec before = modified(c.out);
         test.arrange(c);
         const TerminalRun run = run_on_terminal({c.state, c.rom, c.out}, test.script);
         EXPECT_EQ(run.exit_status, test.status) << test.name;
         EXPECT_TRUE(run.mode_kept) << test.name;
         EXPECT_EQ(read_file(c.out), old_save) << test.name;
-        const timespec after = modified(c.out);
-        EXPECT_TRUE(after.tv_sec == before.tv_sec && after.tv_nsec == before.tv_nsec) << test.name;
+        EXPECT_TRUE(has_old_mtime(c.out)) << test.name;
     }
 }
 
@@ -124,14 +108,12 @@ TEST(Faults, AnOutputThatDoesNotOpenForWritingAfterAYesIsLeftAlone)
     ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
     write_file(folder + "/keep", Bytes{1, 2, 3});
     set_old_mtime(folder);
-    const timespec before = modified(folder);
     const TerminalRun run = run_on_terminal({c.state, c.rom, folder}, keys("Y"));
     EXPECT_EQ(run.exit_status, 3);
     EXPECT_EQ(run.screen, "\nWARNING: File [" + folder + "] alreagy exists. Overwrite [Y/N]?"
                           "\nContinuing...\n"
                           "\nERROR: Can't open file [" + folder + "] for writing.\n");
-    const timespec after = modified(folder);
-    EXPECT_TRUE(after.tv_sec == before.tv_sec && after.tv_nsec == before.tv_nsec);
+    EXPECT_TRUE(has_old_mtime(folder));
     EXPECT_EQ(read_file(folder + "/keep"), (Bytes{1, 2, 3}));
 }
 

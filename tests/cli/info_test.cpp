@@ -24,12 +24,8 @@ struct DemoFiles {
     std::string save = dir.path("SFDEMO.S01");
 };
 
-std::string state_block(const std::string& path)
-{
-    return "File:          " + path + "\n"
-           "Kind:          ZSNES save state V0.6\n"
-           "Size:          199,699 bytes\n"
-           "PB:PC:         00:8000\n"
+// The demo's processor and screen, as its state and its save both show them.
+const std::string DemoMachine = "PB:PC:         00:8000\n"
            "A:             000F\n"
            "X:             1FFF\n"
            "Y:             0000\n"
@@ -42,7 +38,14 @@ std::string state_block(const std::string& path)
            "Forced blank:  off\n"
            "BG mode:       1\n"
            "Main screen:   BG1 OBJ\n"
-           "Sub screen:    none\n"
+           "Sub screen:    none\n";
+
+std::string state_block(const std::string& path)
+{
+    return "File:          " + path + "\n"
+           "Kind:          ZSNES save state V0.6\n"
+           "Size:          199,699 bytes\n" +
+           DemoMachine +
            "Sound:         the sound processor's state is not in the file (byte 0x24 = 00); none is carried into a real-time save\n"
            "Convertible:   yes\n";
 }
@@ -73,21 +76,8 @@ std::string save_block(const std::string& path, const char* name_line)
            "Size:          229,376 bytes\n"
            "Title:         SAVEMORPH DEMO    \n"
            "Resumes at:    00:8000, P 34 (nvMXdIzc), DB 00, emulation on\n"
-           "Stack:         reg_s 1FF8, below the 7-byte resume frame\n"
-           "PB:PC:         00:8000\n"
-           "A:             000F\n"
-           "X:             1FFF\n"
-           "Y:             0000\n"
-           "S:             1FFF\n"
-           "D:             0000\n"
-           "DB:            00\n"
-           "P:             34 (nvMXdIzc)\n"
-           "Emulation:     on\n"
-           "Brightness:    15\n"
-           "Forced blank:  off\n"
-           "BG mode:       1\n"
-           "Main screen:   BG1 OBJ\n"
-           "Sub screen:    none\n"
+           "Stack:         reg_s 1FF8, below the 7-byte resume frame\n" +
+           DemoMachine +
            "Name:          " + name_line + "\n";
 }
 

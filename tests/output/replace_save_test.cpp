@@ -63,14 +63,6 @@ struct stat status_of(const std::string& path)
     return info;
 }
 
-bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
-
-void set_old_mtime(const std::string& path)
-{
-    const timespec times[2] = {{1000000000, 123456789}, {1000000000, 123456789}};
-    utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
-}
-
 // A small tmpfs mounted for one test, removed with it; empty root when the
 // test may not mount one.
 struct SmallFilesystem {
@@ -121,7 +113,7 @@ TEST(Replace, AFailedWriteAfterAYesKeepsTheOldSaveWhole)
         EXPECT_EQ(run.screen, s.question(path) + "\nContinuing...\n\nERROR: Error writing to file [" + path + "].\n")
             << c.name;
         EXPECT_EQ(read_file(s.out), s.old_save) << c.name;
-        EXPECT_TRUE(same_time(status_of(s.out).st_mtim, {1000000000, 123456789})) << c.name;
+        EXPECT_TRUE(has_old_mtime(s.out)) << c.name;
         std::set<std::string> expected = InputsAndSave;
         if (c.through_link) {
             expected.insert("link.s01");
@@ -279,7 +271,9 @@ TEST(Replace, TwoRunsAtOnceLeaveOneWholeRecord)
     const auto wine_failed_start = [](const RunResult& run) {
         return target_program().windows && run.exit_status == 1 && run.output.empty() && run.errors.empty();
     };
-    for (int round = 0; round < 150; ++round) {
+    // Fewer rounds under Wine, where each start takes some 50 ms.
+    const int rounds = target_program().windows ? 50 : 150;
+    for (int round = 0; round < rounds; ++round) {
         std::remove(out.c_str());
         RunResult a, b;
         std::thread one([&] { a = run_program({dir.path("a.zst"), dir.path("game.rom"), out}); });

@@ -1,6 +1,8 @@
 #include "support/files.h"
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -72,6 +74,23 @@ Bytes as_zsnes_state(Bytes state, const char* version)
     const std::string signature = std::string("ZSNES Save State File ") + version;
     std::copy(signature.begin(), signature.end(), state.begin());
     return state;
+}
+
+namespace {
+constexpr timespec OldTime = {1000000000, 123456789};
+}
+
+void set_old_mtime(const std::string& path)
+{
+    const timespec times[2] = {OldTime, OldTime};
+    utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+bool has_old_mtime(const std::string& path)
+{
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 && info.st_mtim.tv_sec == OldTime.tv_sec &&
+           info.st_mtim.tv_nsec == OldTime.tv_nsec;
 }
 
 void put16(Bytes& bytes, std::size_t offset, std::uint16_t value)

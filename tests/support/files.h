@@ -33,6 +33,11 @@ Bytes random_bytes(std::size_t size, std::uint32_t seed);
 // any pattern of state bytes is read as such a state.
 Bytes as_zsnes_state(Bytes state, const char* version = "V0.6");
 
+// A modification time far in the past, to the nanosecond, and whether a
+// file (or a link itself) still has it: a file that was rewritten has not.
+void set_old_mtime(const std::string& path);
+bool has_old_mtime(const std::string& path);
+
 void put16(Bytes& bytes, std::size_t offset, std::uint16_t value);
 void put32(Bytes& bytes, std::size_t offset, std::uint32_t value);
 std::uint16_t get16(const Bytes& bytes, std::size_t offset);
