@@ -132,15 +132,23 @@ std::FILE* open_in_place(const char* path)
 
 std::FILE* open_stream(const char* path)
 {
+    // Devices, FIFOs and directories, whatever links lead to them, are
+    // written in place (and a directory then fails to open).
+    struct stat given;
+    const bool exists = stat(path, &given) == 0;
+    if ((!exists && errno != ENOENT) || (exists && !S_ISREG(given.st_mode))) {
+        return open_in_place(path);
+    }
     if (!resolve_links(path)) {
         return open_in_place(path);
     }
-    struct stat target;
     mode_t mode;
-    bool keep_owner = false;
-    if (stat(TargetPath, &target) == 0) {
-        if (!S_ISREG(target.st_mode)) {
-            return open_in_place(path);  // a device, FIFO or directory
+    if (exists) {
+        // The name the links lead to must be the file itself; a link of
+        // /proc/self/fd, say, names no path that could be replaced.
+        struct stat target;
+        if (stat(TargetPath, &target) != 0 || target.st_dev != given.st_dev || target.st_ino != given.st_ino) {
+            return open_in_place(path);
         }
         // A file that may not be written is not replaced either.
         const int probe = open(TargetPath, O_WRONLY | O_NOCTTY | O_CLOEXEC);
@@ -148,12 +156,9 @@ std::FILE* open_stream(const char* path)
             return nullptr;
         }
         close(probe);
-        mode = target.st_mode & PERMISSION_BITS;
-        keep_owner = true;
-    } else if (errno == ENOENT) {
-        mode = creation_mode();
+        mode = given.st_mode & PERMISSION_BITS;
     } else {
-        return open_in_place(path);
+        mode = creation_mode();
     }
     if (!make_new_file_template()) {
         return open_in_place(TargetPath);
@@ -172,8 +177,8 @@ std::FILE* open_stream(const char* path)
     }
     // Ownership first: a change of owner clears the set-ID bits. Both are
     // kept where the file system and the user's rights allow.
-    if (keep_owner && (target.st_uid != geteuid() || target.st_gid != getegid())) {
-        (void)!fchown(fd, target.st_uid, target.st_gid);
+    if (exists && (given.st_uid != geteuid() || given.st_gid != getegid())) {
+        (void)!fchown(fd, given.st_uid, given.st_gid);
     }
     (void)fchmod(fd, mode);
     std::FILE* out = fdopen(fd, "wb");
