@@ -165,6 +165,28 @@ TEST(Info, StatusesForMissingUnknownAndMixedFiles)
     }
 }
 
+TEST(Info, EachStatusFlagAndLayerIsSpelledWhenSet)
+{
+    struct Case { std::uint8_t p, layers; const char* status; const char* shown; } cases[] = {
+        {0x00, 0x00, "00 (nvmxdizc)", "none"},  {0xFF, 0x1F, "FF (NVMXDIZC)", "BG1 BG2 BG3 BG4 OBJ"},
+        {0x80, 0x01, "80 (Nvmxdizc)", "BG1"},   {0x40, 0x02, "40 (nVmxdizc)", "BG2"},
+        {0x20, 0x04, "20 (nvMxdizc)", "BG3"},   {0x10, 0x08, "10 (nvmXdizc)", "BG4"},
+        {0x08, 0x10, "08 (nvmxDizc)", "OBJ"},   {0x04, 0x20, "04 (nvmxdIzc)", "none"},
+        {0x02, 0x00, "02 (nvmxdiZc)", "none"},  {0x01, 0x00, "01 (nvmxdizC)", "none"},
+    };
+    TempDir dir;
+    const std::string path = dir.path("flags.zst");
+    for (const Case& c : cases) {
+        Bytes state = as_zsnes_state(filled(STATE_SIZE, 0));
+        state[0x35] = c.p;
+        state[0xB4] = c.layers;
+        write_file(path, state);
+        const RunResult run = run_program({"--info", path});
+        EXPECT_NE(run.output.find(std::string("P:             ") + c.status + "\n"), std::string::npos) << c.status;
+        EXPECT_NE(run.output.find(std::string("Main screen:   ") + c.shown + "\n"), std::string::npos) << c.shown;
+    }
+}
+
 TEST(Info, AloneItPrintsTheUsageText)
 {
     const RunResult run = run_program({"--info"});

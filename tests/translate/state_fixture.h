@@ -30,7 +30,7 @@ inline void apply(const Pokes& pokes)
 {
     for (const Poke& p : pokes) {
         for (int i = 0; i < p.width; ++i) {
-            StateImage[p.offset + i] = static_cast<std::uint8_t>(p.value >> (8 * i));
+            StateImage[p.offset + i] = static_cast<std::uint8_t>(std::uint64_t{p.value} >> (8 * i));
         }
     }
 }
