@@ -3,10 +3,10 @@
 #include "platform/save_file.h"
 
 #include <cerrno>
-#include <stdlib.h>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -215,8 +215,9 @@ bool finish_save_stream(std::FILE* out, bool ok)
         // On the disk before it takes the old file's name, so that a crash or
         // a pulled card afterwards finds one save or the other, never an
         // empty one.
-        if (Replacing) {
-            ok = fsync(fileno(out)) == 0 && ok;
+        // A file system that cannot sync at all says so; that is no failure.
+        if (Replacing && fsync(fileno(out)) != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS) {
+            ok = false;
         }
         regular_in_place = !Replacing && stream_is_regular_file(out);
         ok = std::fclose(out) == 0 && ok;
