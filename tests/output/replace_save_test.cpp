@@ -264,13 +264,6 @@ TEST(Replace, TwoRunsAtOnceLeaveOneWholeRecord)
     const Bytes from_first = model_real_time_save(first, rom);
     const Bytes from_second = model_real_time_save(second, rom);
     const std::string out = dir.path("game.s01");
-    // Under Wine, one start in a few hundred with another at the same moment
-    // ends with status 1 before the program prints a word (no message, no
-    // file touched). Such a round is run again, a few times at most.
-    int wine_failed_starts = 0;
-    const auto wine_failed_start = [](const RunResult& run) {
-        return target_program().windows && run.exit_status == 1 && run.output.empty() && run.errors.empty();
-    };
     // Fewer rounds under Wine, where each start takes some 50 ms.
     const int rounds = target_program().windows ? 50 : 150;
     for (int round = 0; round < rounds; ++round) {
@@ -281,13 +274,7 @@ TEST(Replace, TwoRunsAtOnceLeaveOneWholeRecord)
         one.join();
         two.join();
         const Bytes save = read_file(out);
-        ASSERT_TRUE(save.empty() || save == from_first || save == from_second) << "round " << round << ": a mixture";
-        if (wine_failed_start(a) || wine_failed_start(b)) {
-            ASSERT_LT(++wine_failed_starts, 4) << "Wine keeps failing to start the program";
-            --round;
-            continue;
-        }
-        ASSERT_FALSE(save.empty()) << "round " << round << ": no save";
+        ASSERT_TRUE(save == from_first || save == from_second) << "round " << round << ": a mixture";
         for (const RunResult* run : {&a, &b}) {
             // A run that found the other's save already there asks, and
             // without a terminal the answer is no.

@@ -2,6 +2,7 @@
 #include "support/target.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -22,9 +23,7 @@ void drain_into(int fd, std::string& into)
     }
 }
 
-}  // namespace
-
-RunResult run_program(const std::vector<std::string>& args, const RunOptions& options)
+RunResult run_once(const std::vector<std::string>& args, const RunOptions& options)
 {
     int out_pipe[2], err_pipe[2], in_pipe[2] = {-1, -1};
     if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0 || (options.feed_stdin && pipe(in_pipe) != 0)) {
@@ -115,6 +114,24 @@ RunResult run_program(const std::vector<std::string>& args, const RunOptions& op
         result.exit_status = WEXITSTATUS(status);
     } else if (WIFSIGNALED(status)) {
         result.signal = WTERMSIG(status);
+    }
+    return result;
+}
+
+}  // namespace
+
+RunResult run_program(const std::vector<std::string>& args, const RunOptions& options)
+{
+    RunResult result = run_once(args, options);
+    // Under Wine, about one start in some hundreds ends with status 1 before
+    // the program runs: nothing printed, nothing touched. The program itself
+    // prints a message on every path to status 1, so such a run is Wine's
+    // and is made once more.
+    const bool wine_failed_start = target_program().windows && options.program.empty() && !options.feed_stdin &&
+                                   result.exit_status == 1 && result.output.empty() && result.errors.empty();
+    if (wine_failed_start) {
+        std::fprintf(stderr, "note: Wine did not start the program; running it again\n");
+        result = run_once(args, options);
     }
     return result;
 }
