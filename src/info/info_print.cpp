@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "info/unit_name.h"
+#include "input/text_bytes.h"
 #include "output/real_time_save.h"
 
 namespace {
@@ -28,7 +29,7 @@ void print_thousands(std::uint64_t value)
 void print_text(const std::uint8_t* bytes, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i) {
-        std::putchar(bytes[i] >= 0x20 && bytes[i] <= 0x7E ? bytes[i] : '.');
+        std::putchar(is_printable(bytes[i]) ? bytes[i] : '.');
     }
 }
 

@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr std::uint8_t MAP_MODE_FAST_BIT = 0x10;
-constexpr std::uint8_t MAP_MODE_HIGH = 0x21;
-constexpr std::uint8_t MAP_MODE_MAPPING_BITS = 0x0F;
-
 // Map mode, low nibble.
 const char* const MappingNames[16] = {
     "LoROM", "HiROM", "LoROM, S-DD1", "LoROM, SA-1", "unknown mapping", "ExHiROM", "unknown mapping",

@@ -4,6 +4,7 @@
 
 #include "input/le_bytes.h"
 #include "output/real_time_save.h"
+#include "translate/resume_frame.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ enum FramePull {
     PULL_PROGRAM_BANK,
 };
 
-constexpr std::uint16_t RESUME_FRAME_SIZE = PULL_PROGRAM_BANK;
-constexpr std::uint8_t CARRY_BIT = 0x01;
+static_assert(PULL_PROGRAM_BANK == RESUME_FRAME_SIZE);
 
 // $21xx page bytes the screen settings come from.
 constexpr std::uint32_t PAGE_INIDISP = 0x00;
@@ -47,7 +47,7 @@ SaveSummary summarize_save(const std::uint8_t* save)
     cpu.db = pulled(PULL_DATA_BANK);
     summary.status_second = pulled(PULL_STATUS_SECOND);
     summary.status_last = pulled(PULL_STATUS_AND_E);
-    cpu.emulation = (summary.status_last & CARRY_BIT) != 0;
+    cpu.emulation = (summary.status_last & FRAME_E_BIT) != 0;
     cpu.a = read_u16le(save + RTS_REG_A);
     cpu.x = read_u16le(save + RTS_REG_X);
     cpu.y = read_u16le(save + RTS_REG_Y);

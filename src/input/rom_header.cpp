@@ -1,6 +1,7 @@
 #include "input/rom_header.h"
 
 #include "input/le_bytes.h"
+#include "input/text_bytes.h"
 
 namespace {
 
@@ -8,9 +9,6 @@ constexpr int CHECKSUM_PAIR_SCORE = 4;
 constexpr int MAP_MODE_SCORE = 2;
 constexpr int TITLE_SCORE = 2;
 constexpr std::uint32_t CHECKSUM_PAIR_SUM = 0xFFFF;
-constexpr std::uint8_t MAP_MODE_FAST_BIT = 0x10;
-constexpr std::uint8_t MAP_MODE_LOW = 0x20;
-constexpr std::uint8_t MAP_MODE_HIGH = 0x21;
 
 // The first instruction at the reset vector: what games begin with (SEI,
 // CLC, SEC, STZ, JMP, JML; REP, SEP, loads, JSR, JSL), and what no reset
@@ -42,7 +40,7 @@ int first_opcode_score(std::uint8_t opcode)
 bool title_is_printable(const std::uint8_t* h)
 {
     for (std::size_t i = 0; i < RH_TITLE_SIZE; ++i) {
-        if (h[RH_TITLE + i] < 0x20 || h[RH_TITLE + i] > 0x7E) {
+        if (!is_printable(h[RH_TITLE + i])) {
             return false;
         }
     }

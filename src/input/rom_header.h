@@ -24,6 +24,12 @@ inline constexpr std::uint32_t RH_NATIVE_NMI = 0x2A;    // 2: native NMI vector,
 inline constexpr std::uint32_t RH_NATIVE_IRQ = 0x2E;    // 2: native IRQ vector
 inline constexpr std::uint32_t RH_RESET = 0x3C;         // 2: reset vector (emulation mode)
 
+// The map-mode byte: 0x20 plus the mapping in the low nibble, bit 4 for fast ROM.
+inline constexpr std::uint8_t MAP_MODE_LOW = 0x20;
+inline constexpr std::uint8_t MAP_MODE_HIGH = 0x21;
+inline constexpr std::uint8_t MAP_MODE_FAST_BIT = 0x10;
+inline constexpr std::uint8_t MAP_MODE_MAPPING_BITS = 0x0F;
+
 inline constexpr std::uint32_t COPIER_HEADER_SIZE = 512;
 inline constexpr std::uint16_t BANK_START = 0x8000;     // where ROM appears in a bank of low-ROM
 

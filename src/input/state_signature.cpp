@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "input/text_bytes.h"
+
 namespace {
 
 constexpr char ZSNES_PREFIX[] = "ZSNES Save State File ";
@@ -9,9 +11,6 @@ constexpr char VERSION_06[] = "V0.6";
 constexpr char VERSION_143[] = "V143";
 static_assert(sizeof ZSNES_PREFIX - 1 == ZSNES_PREFIX_SIZE);
 static_assert(sizeof VERSION_06 - 1 == ZSNES_VERSION_SIZE && sizeof VERSION_143 - 1 == ZSNES_VERSION_SIZE);
-
-constexpr std::uint8_t FIRST_PRINTABLE = 0x20;
-constexpr std::uint8_t LAST_PRINTABLE = 0x7E;
 
 }  // namespace
 
@@ -34,7 +33,7 @@ void state_version_text(const std::uint8_t* image, char (&text)[ZSNES_VERSION_SI
 {
     for (std::size_t i = 0; i < ZSNES_VERSION_SIZE; ++i) {
         const std::uint8_t byte = image[ZSNES_PREFIX_SIZE + i];
-        text[i] = byte >= FIRST_PRINTABLE && byte <= LAST_PRINTABLE ? static_cast<char>(byte) : '?';
+        text[i] = is_printable(byte) ? static_cast<char>(byte) : '?';
     }
     text[ZSNES_VERSION_SIZE] = '\0';
 }

@@ -2,13 +2,6 @@
 
 #include "input/state_image.h"
 
-namespace {
-
-constexpr int RESUME_FRAME_SIZE = 7;
-constexpr std::uint8_t CARRY_BIT = 0x01;  // where the 65816 exchanges P with E
-
-}  // namespace
-
 void push_resume_frame()
 {
     // In push order. Every source lies outside the work-RAM image, so no push
@@ -20,7 +13,7 @@ void push_resume_frame()
         b(ST_REG_P),                                                         // status
         b(ST_REG_P),                                                         // status again
         b(ST_REG_DB),                                                        // data bank
-        low8((b(ST_REG_P) & ~CARRY_BIT) | (b(ST_REG_E) & CARRY_BIT)),       // status, E in bit 0
+        low8((b(ST_REG_P) & ~FRAME_E_BIT) | (b(ST_REG_E) & FRAME_E_BIT)),   // status, E in bit 0
     };
     // As the processor pushes: store at S, then lower S, modulo 0x10000, so
     // the frame never leaves bank $7E's image.

@@ -12,6 +12,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+void set_up_like_a_shell(long file_size_limit, bool file_size_signal_ignored)
+{
+    signal(SIGPIPE, SIG_DFL);
+    signal(SIGXFSZ, file_size_signal_ignored ? SIG_IGN : SIG_DFL);
+    if (file_size_limit > 0) {
+        const rlimit limit{static_cast<rlim_t>(file_size_limit), static_cast<rlim_t>(file_size_limit)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+}
+
 namespace {
 
 void drain_into(int fd, std::string& into)
@@ -45,9 +55,7 @@ RunResult run_once(const std::vector<std::string>& args, const RunOptions& optio
     }
     if (child == 0) {
         setsid();  // no controlling terminal: the overwrite question gets no key
-        // Signal actions as a shell leaves them, whatever this process set.
-        signal(SIGPIPE, SIG_DFL);
-        signal(SIGXFSZ, SIG_DFL);
+        set_up_like_a_shell(options.file_size_limit, options.file_size_signal_ignored);
         dup2(out_pipe[1], STDOUT_FILENO);
         if (options.stdout_closed) {
             int gone[2];
@@ -68,14 +76,6 @@ RunResult run_once(const std::vector<std::string>& args, const RunOptions& optio
         }
         for (int fd = 3; fd < 256; ++fd) {
             close(fd);
-        }
-        if (options.file_size_limit > 0) {
-            if (options.file_size_signal_ignored) {
-                signal(SIGXFSZ, SIG_IGN);
-            }
-            const rlimit limit{static_cast<rlim_t>(options.file_size_limit),
-                               static_cast<rlim_t>(options.file_size_limit)};
-            setrlimit(RLIMIT_FSIZE, &limit);
         }
         execvp(argv[0], argv.data());
         _exit(127);

@@ -34,5 +34,10 @@ struct RunResult {
     long max_rss_kib = 0;         // the program's peak resident memory
 };
 
+// In a child about to run the program: signal actions as a shell leaves
+// them (SIGPIPE and SIGXFSZ at their defaults, whatever this process set,
+// unless the size signal is to be ignored) and the file-size limit, if any.
+void set_up_like_a_shell(long file_size_limit, bool file_size_signal_ignored);
+
 // Runs the program in a session of its own with no controlling terminal.
 RunResult run_program(const std::vector<std::string>& args, const RunOptions& options = {});

@@ -1,4 +1,5 @@
 #include "support/terminal.h"
+#include "support/process.h"
 #include "support/target.h"
 
 #include <cerrno>
@@ -11,7 +12,6 @@
 #include <stdexcept>
 #include <fstream>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -44,13 +44,7 @@ bool same_mode(const termios& a, const termios& b)
         setpgid(0, 0);
         tcsetpgrp(STDIN_FILENO, getpid());
         signal(SIGTTOU, SIG_DFL);
-        signal(SIGPIPE, SIG_DFL);
-        signal(SIGXFSZ, script.file_size_signal_ignored ? SIG_IGN : SIG_DFL);
-        if (script.file_size_limit > 0) {
-            const rlimit limit{static_cast<rlim_t>(script.file_size_limit),
-                               static_cast<rlim_t>(script.file_size_limit)};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        }
+        set_up_like_a_shell(script.file_size_limit, script.file_size_signal_ignored);
         if (!script.stdin_path.empty()) {
             const int fd = open(script.stdin_path.c_str(), O_RDONLY);
             dup2(fd, STDIN_FILENO);
