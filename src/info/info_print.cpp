@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "info/unit_name.h"
+#include "input/state_offsets.h"
 #include "input/text_bytes.h"
 #include "output/real_time_save.h"
 
@@ -131,8 +132,36 @@ void print_block_head(const char* path, const char* kind, std::uint64_t size)
     }
 }
 
+const char* state_kind_name(const StateSummary& state)
+{
+    if (state.kind.version == STATE_V06) {
+        return "ZSNES save state V0.6";
+    }
+    if (state.got < STATE_IMAGE_SIZE) {
+        return "ZSNES save state V143";
+    }
+    switch (state.kind.layout) {
+    case LAYOUT_151: return "ZSNES save state V143, 1.51 layout";
+    case LAYOUT_20: return "ZSNES save state V143, 2.0 layout";
+    case LAYOUT_21: return "ZSNES save state V143, 2.1 layout";
+    case LAYOUT_22: return "ZSNES save state V143, 2.2 layout";
+    case LAYOUT_ONE_BYTE: return "ZSNES save state V143, 1-byte layout";
+    case LAYOUT_UNKNOWN: break;
+    }
+    return "ZSNES save state V143, unknown layout";
+}
+
 void print_state(const StateSummary& state)
 {
+    if (state.got >= STATE_IMAGE_SIZE && state.kind.layout == LAYOUT_ONE_BYTE) {
+        print_item("Convertible:", "no (this build keeps no picture registers, OAM or CGRAM in its states; "
+                                   "save the state again with a newer build)");
+        return;
+    }
+    if (state.got >= STATE_IMAGE_SIZE && state.kind.layout == LAYOUT_UNKNOWN) {
+        print_item("Convertible:", "no (the register block fits no layout this program reads)");
+        return;
+    }
     if (!state.complete) {
         print_name("Convertible:");
         std::fputs("no (the file has ", stdout);
@@ -243,7 +272,7 @@ void print_rom(const RomReport& rom, const ChecksumCheck& check)
 void print_unknown(const std::uint8_t* bytes, std::size_t got, const StateSummary& state)
 {
     print_name("Why:");
-    if (state.version == STATE_OTHER_VERSION) {
+    if (state.kind.version == STATE_OTHER_VERSION) {
         char version[ZSNES_VERSION_SIZE + 1];
         state_version_text(bytes, version);
         std::printf("a ZSNES save state of version %s, which this program cannot read\n", version);

@@ -14,6 +14,8 @@ void print_block_head(const char* path, const char* kind, std::uint64_t size);
 
 void print_item(const char* name, const char* value);
 
+// "ZSNES save state V0.6", "ZSNES save state V143, 2.0 layout", ...
+const char* state_kind_name(const StateSummary& state);
 void print_state(const StateSummary& state);
 void print_save(const SaveSummary& save, const char* path);
 

@@ -14,10 +14,12 @@
 namespace {
 
 // Enough of the file to tell its kind: a whole real-time save and one byte
-// more, which is also a whole state and every ROM header candidate.
+// more, which also holds every ROM header candidate; a file signed as a
+// ZSNES state is read as far as the state loader reads it.
 constexpr std::size_t START_SIZE = RTS_SIZE + 1;
 static_assert(START_SIZE > STATE_IMAGE_SIZE && START_SIZE > ROM_READ_SIZE);
-std::uint8_t FileStart[START_SIZE];
+static_assert(STATE_FILE_READ_SIZE >= START_SIZE);
+std::uint8_t FileStart[STATE_FILE_READ_SIZE];
 
 // The rest of a big ROM goes through this, for its checksum.
 constexpr std::size_t STREAM_BLOCK_SIZE = 0x10000;
@@ -33,7 +35,9 @@ bool read_start(std::FILE* in, std::size_t& got)
         return false;
     }
     if (got == ROM_READ_SIZE) {
-        got += std::fread(FileStart + got, 1, START_SIZE - got, in);
+        const bool state = state_version(FileStart, got) != STATE_NOT_ZSNES;
+        const std::size_t want = state ? STATE_FILE_READ_SIZE : START_SIZE;
+        got += std::fread(FileStart + got, 1, want - got, in);
     }
     return !std::ferror(in);
 }
@@ -64,7 +68,7 @@ bool check_image(std::FILE* in, const RomReport& rom, std::size_t got, std::uint
 
 Outcome show_file(const char* path)
 {
-    std::FILE* in = std::fopen(path, "rb");
+    std::FILE* in = open_for_reading(path);
     if (in == nullptr) {
         print_block_head(path, "unknown", SIZE_UNKNOWN);
         print_item("Error:", "can't open the file for reading");
@@ -79,21 +83,21 @@ Outcome show_file(const char* path)
         print_item("Error:", "the file could not be read");
         return NOT_READ;
     }
-    const StateSummary state = summarize_state(FileStart, got);
-    if (state.version == STATE_V06 || state.version == STATE_V143) {
+    const StateSummary state = summarize_state(FileStart, got, size == SIZE_UNKNOWN ? got : size);
+    if (state.kind.version == STATE_V06 || state.kind.version == STATE_V143) {
         std::fclose(in);
-        print_block_head(path, state.version == STATE_V06 ? "ZSNES save state V0.6" : "ZSNES save state V143", size);
+        print_block_head(path, state_kind_name(state), size);
         print_state(state);
         return SHOWN;
     }
-    if (state.version == STATE_NOT_ZSNES && got == RTS_SIZE) {
+    if (state.kind.version == STATE_NOT_ZSNES && got == RTS_SIZE) {
         std::fclose(in);
         print_block_head(path, "SF7 real-time save", size);
         print_save(summarize_save(FileStart), path);
         return SHOWN;
     }
     const RomReport rom = report_rom(FileStart, got);
-    if (state.version == STATE_NOT_ZSNES && rom.found) {
+    if (state.kind.version == STATE_NOT_ZSNES && rom.found) {
         ChecksumCheck check = {};
         const bool read = check_image(in, rom, got, size, check);
         std::fclose(in);

@@ -3,12 +3,16 @@
 #include "input/le_bytes.h"
 #include "input/state_offsets.h"
 
-StateSummary summarize_state(const std::uint8_t* bytes, std::size_t got)
+// Every field shown lies in the register block's first segment, which every
+// layout keeps at the same place: the file's bytes are read in place.
+static_assert(ST_MAIN_SCREEN < StateSegments[1].image_start && ST_SUB_SCREEN < StateSegments[1].image_start);
+
+StateSummary summarize_state(const std::uint8_t* bytes, std::size_t got, std::uint64_t size)
 {
     StateSummary summary = {};
-    summary.version = got >= ZSNES_SIGNATURE_SIZE ? state_version(bytes) : STATE_NOT_ZSNES;
+    summary.kind = identify_state(bytes, got, size);
     summary.got = got;
-    summary.complete = got >= STATE_IMAGE_SIZE;
+    summary.complete = state_is_complete(summary.kind, got);
     if (!summary.complete) {
         return summary;
     }

@@ -10,3 +10,7 @@ inline constexpr char MSG_ERROR_READING[] = "\nERROR: Error reading from file [%
 inline constexpr char MSG_OTHER_STATE_VERSION[] =
     "\nERROR: File [%s] is a ZSNES save state of version %s, which this program cannot read.\n";
 inline constexpr char MSG_NOT_A_STATE[] = "\nERROR: File [%s] is not a ZSNES save state.\n";
+inline constexpr char MSG_UNKNOWN_STATE_LAYOUT[] =
+    "\nERROR: File [%s] is a ZSNES save state of a layout this program cannot read.\n";
+inline constexpr char MSG_STATE_WITHOUT_PICTURE_REGISTERS[] =
+    "\nERROR: File [%s] is a ZSNES save state without the picture registers, which this program cannot convert.\n";

@@ -3,6 +3,7 @@
 
 #include "input/input_messages.h"
 #include "input/rom_tag.h"
+#include "platform/stream_io.h"
 #include "stage_result.h"
 
 RomTagRecord RomTag;
@@ -25,7 +26,7 @@ void take_rom_tag(const std::uint8_t* block, RomTagRecord& tag)
 
 int read_rom_tag(const char* path)
 {
-    std::FILE* in = std::fopen(path, "rb");
+    std::FILE* in = open_for_reading(path);
     if (in == nullptr) {
         std::printf(MSG_CANT_OPEN_FOR_READING, path);
         return STAGE_FAILED;

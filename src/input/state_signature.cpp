@@ -14,19 +14,33 @@ static_assert(sizeof VERSION_06 - 1 == ZSNES_VERSION_SIZE && sizeof VERSION_143 
 
 }  // namespace
 
-StateVersion state_version(const std::uint8_t* image)
+namespace {
+
+// Whether the first `got` bytes (at most `size`) equal the text's.
+bool begins(const std::uint8_t* bytes, std::size_t got, const char* text, std::size_t size)
 {
-    if (std::memcmp(image, ZSNES_PREFIX, ZSNES_PREFIX_SIZE) != 0) {
+    return std::memcmp(bytes, text, got < size ? got : size) == 0;
+}
+
+}  // namespace
+
+StateVersion state_version(const std::uint8_t* file, std::size_t got)
+{
+    if (got == 0 || !begins(file, got, ZSNES_PREFIX, ZSNES_PREFIX_SIZE)) {
         return STATE_NOT_ZSNES;
     }
-    const std::uint8_t* version = image + ZSNES_PREFIX_SIZE;
-    if (std::memcmp(version, VERSION_06, ZSNES_VERSION_SIZE) == 0) {
+    if (got <= ZSNES_PREFIX_SIZE) {
+        return STATE_V143;  // cut before the version: only the size can be wrong
+    }
+    const std::uint8_t* version = file + ZSNES_PREFIX_SIZE;
+    const std::size_t version_got = got - ZSNES_PREFIX_SIZE;
+    if (begins(version, version_got, VERSION_06, ZSNES_VERSION_SIZE)) {
         return STATE_V06;
     }
-    if (std::memcmp(version, VERSION_143, ZSNES_VERSION_SIZE) == 0) {
+    if (begins(version, version_got, VERSION_143, ZSNES_VERSION_SIZE)) {
         return STATE_V143;
     }
-    return STATE_OTHER_VERSION;
+    return version_got >= ZSNES_VERSION_SIZE ? STATE_OTHER_VERSION : STATE_NOT_ZSNES;
 }
 
 void state_version_text(const std::uint8_t* image, char (&text)[ZSNES_VERSION_SIZE + 1])

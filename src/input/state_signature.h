@@ -9,9 +9,8 @@ inline constexpr std::size_t ZSNES_PREFIX_SIZE = 22;     // "ZSNES Save State Fi
 inline constexpr std::size_t ZSNES_VERSION_SIZE = 4;     // "V0.6", "V143", ...
 inline constexpr std::size_t ZSNES_SIGNATURE_SIZE = ZSNES_PREFIX_SIZE + ZSNES_VERSION_SIZE;
 
-// Releases up to 1.42 write V0.6, 1.50 and 1.51 write V143; both keep the
-// registers at 0x29, the register block, work RAM at 0xC13 and video RAM at
-// 0x20C13 where the conversion reads them.
+// Releases up to 1.42 write V0.6; 1.50 and every later build write V143,
+// in one of several layouts (state_layout.h).
 enum StateVersion {
     STATE_V06,
     STATE_V143,
@@ -19,7 +18,10 @@ enum StateVersion {
     STATE_NOT_ZSNES,
 };
 
-StateVersion state_version(const std::uint8_t* image);
+// Over the first `got` bytes of a file. A file shorter than the signature
+// is signed when all it has is the start of one (a state cut short); an
+// empty file is not a state.
+StateVersion state_version(const std::uint8_t* file, std::size_t got);
 
 // The four version bytes after the prefix as text, each byte outside
 // 0x20-0x7E shown as '?'.

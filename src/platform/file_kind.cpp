@@ -24,6 +24,17 @@ bool stream_is_regular_file(std::FILE* f)
     return (info.st_mode & S_IFMT) == S_IFREG;
 }
 
+std::FILE* open_for_reading(const char* path)
+{
+    std::FILE* in = std::fopen(path, "rb");
+    savemorph_stat info;
+    if (in != nullptr && SAVEMORPH_FSTAT(SAVEMORPH_FILENO(in), &info) == 0 && (info.st_mode & S_IFMT) == S_IFDIR) {
+        std::fclose(in);
+        return nullptr;
+    }
+    return in;
+}
+
 bool stream_regular_file_size(std::FILE* f, std::uint64_t& size)
 {
     savemorph_stat info;

@@ -7,6 +7,10 @@
 // True when the open stream is a regular file (not a device, pipe or terminal).
 bool stream_is_regular_file(std::FILE* f);
 
+// fopen(path, "rb"), except that a directory, which POSIX systems let open
+// for reading, counts as not opened: nullptr.
+std::FILE* open_for_reading(const char* path);
+
 // The size of an open regular file; false (size untouched) for a pipe,
 // device or terminal, whose size is not known ahead.
 bool stream_regular_file_size(std::FILE* f, std::uint64_t& size);

@@ -1,5 +1,8 @@
 // ObjectSizeTable: the object-size rows of $2101 bits 5-7, sizes counted in
-// 8x8 tiles, held as two parallel lists. Rows 6 and 7 repeat row 0.
+// 8x8 tiles, held as two parallel lists, as the emulator keeps them
+// (.objsize1 and .objsize2). Builds from 2009 on keep codes 6 and 7 as the
+// 16x32 pairs; 1.51 keeps them as 1/4, which row 0 matches first, as 1.51
+// also draws them.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +16,9 @@ struct ObjectSizeLists {
 };
 
 inline constexpr ObjectSizeLists ObjectSizeTable = {
-    //  row 0  1  2   3   4   5  6  7
-    /* small */ {1, 1, 1, 4, 4, 16, 1, 1},   //  8x8  8x8  8x8  16x16 16x16 32x32 ...
-    /* large */ {4, 16, 64, 16, 64, 64, 4, 4}, // 16x16 32x32 64x64 32x32 64x64 64x64 ...
+    //  row       0   1   2   3   4   5   6   7
+    /* small */ {1,  1,  1,  4,  4,  16, 8,  8},   //  8x8   8x8   8x8   16x16 16x16 32x32 16x32 16x32
+    /* large */ {4,  16, 64, 16, 64, 64, 32, 16},  // 16x16 32x32 64x64 32x32 64x64 64x64 32x64 32x32
 };
 
 // The first row, from row 0 up, that holds both sizes; OBJECT_SIZE_NO_ROW if none.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/files.h"
+#include "support/zsnes_layouts.h"
 #include "support/model.h"
 #include "support/process.h"
 #include "support/rom_images.h"
@@ -78,7 +79,8 @@ TEST(Conversion, EdgeAndRandomStatesMatchTheModel)
     }
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         cases.push_back({"random state " + std::to_string(seed),
-                         as_zsnes_state(random_bytes(STATE_SIZE, seed * 7919u), seed % 2 ? "V0.6" : "V143")});
+                         seed % 2 ? as_zsnes_state(random_bytes(STATE_SIZE, seed * 7919u))
+                                  : v143_state_file(random_bytes(STATE_SIZE, seed * 7919u))});
     }
     TempDir dir;
     const Bytes rom = random_bytes(ROM_SIZE, 99);

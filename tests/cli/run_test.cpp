@@ -3,6 +3,7 @@
 
 #include "support/conversion_files.h"
 #include "support/files.h"
+#include "support/zsnes_layouts.h"
 #include "support/model.h"
 #include "support/process.h"
 #include "support/target.h"
@@ -17,10 +18,6 @@ const std::string UsageText =
     "       SAVEMORPH --info file... (shows what each state, ROM file or real time save holds)\n\n";
 
 using Conversion = ConversionFiles;
-
-// A directory opens as a file on POSIX systems (and then fails to read), but
-// not on Windows.
-bool directory_opens() { return !target_program().windows; }
 
 }  // namespace
 
@@ -118,16 +115,23 @@ TEST(CommandLine, EachFailingStagePrintsItsMessageAndEndsWithItsStatus)
          [](Conversion& c) { std::remove(c.state.c_str()); std::remove(c.rom.c_str()); },
          [](const Conversion& c) { return "\nERROR: Can't open file [" + c.state + "] for reading.\n"; }, 1},
         {"state one byte short",
-         [](Conversion& c) { write_file(c.state, Bytes(STATE_SIZE - 1, 0)); },
+         [](Conversion& c) { c.state_bytes.resize(STATE_SIZE - 1); write_file(c.state, c.state_bytes); },
          [](const Conversion& c) { return "\nERROR: Couldn't read 199699 bytes from file [" + c.state + "].\n"; }, 1},
+        {"state cut inside its signature",
+         [](Conversion& c) { c.state_bytes.resize(12); write_file(c.state, c.state_bytes); },
+         [](const Conversion& c) { return "\nERROR: Couldn't read 199699 bytes from file [" + c.state + "].\n"; }, 1},
+        {"state of zeros, one byte short",
+         [](Conversion& c) { write_file(c.state, Bytes(STATE_SIZE - 1, 0)); },
+         [](const Conversion& c) { return "\nERROR: File [" + c.state + "] is not a ZSNES save state.\n"; }, 1},
+        {"state a short text file",
+         [](Conversion& c) { write_file(c.state, Bytes{'h', 'e', 'l', 'l', 'o', '\n'}); },
+         [](const Conversion& c) { return "\nERROR: File [" + c.state + "] is not a ZSNES save state.\n"; }, 1},
         {"state empty",
          [](Conversion& c) { write_file(c.state, {}); },
-         [](const Conversion& c) { return "\nERROR: Couldn't read 199699 bytes from file [" + c.state + "].\n"; }, 1},
+         [](const Conversion& c) { return "\nERROR: File [" + c.state + "] is not a ZSNES save state.\n"; }, 1},
         {"state is a directory",
          [](Conversion& c) { c.state = c.dir.root; },
-         [](const Conversion& c) { return directory_opens()
-             ? "\nERROR: Couldn't read 199699 bytes from file [" + c.state + "].\n"
-             : "\nERROR: Can't open file [" + c.state + "] for reading.\n"; }, 1},
+         [](const Conversion& c) { return "\nERROR: Can't open file [" + c.state + "] for reading.\n"; }, 1},
         {"ROM missing",
          [](Conversion& c) { std::remove(c.rom.c_str()); },
          [](const Conversion& c) { return "\nERROR: Can't open file [" + c.rom + "] for reading.\n"; }, 2},
@@ -139,9 +143,7 @@ TEST(CommandLine, EachFailingStagePrintsItsMessageAndEndsWithItsStatus)
          [](const Conversion& c) { return "\nERROR: Error reading from file [" + c.rom + "].\n"; }, 2},
         {"ROM is a directory",
          [](Conversion& c) { c.rom = c.dir.root; },
-         [](const Conversion& c) { return directory_opens()
-             ? "\nERROR: Error reading from file [" + c.rom + "].\n"
-             : "\nERROR: Can't open file [" + c.rom + "] for reading.\n"; }, 2},
+         [](const Conversion& c) { return "\nERROR: Can't open file [" + c.rom + "] for reading.\n"; }, 2},
         {"output in a folder that does not exist",
          [](Conversion& c) { c.out = c.dir.path("missing/game.s01"); },
          [](const Conversion& c) { return "\nERROR: Can't open file [" + c.out + "] for writing.\n"; }, 3},
@@ -189,7 +191,7 @@ TEST(CommandLine, BothKnownStateVersionsConvert)
 {
     for (const char* version : {"V0.6", "V143"}) {
         Conversion c;
-        c.state_bytes = as_zsnes_state(c.state_bytes, version);
+        c.state_bytes = std::string(version) == "V143" ? v143_state_file(c.state_bytes) : c.state_bytes;
         write_file(c.state, c.state_bytes);
         const RunResult run = run_program(c.args());
         EXPECT_EQ(run.exit_status, 0) << version;

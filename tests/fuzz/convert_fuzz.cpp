@@ -14,12 +14,10 @@
 #include "info/save_summary.h"
 #include "info/state_summary.h"
 #include "input/rom_header.h"
+#include "input/state_layout.h"
+#include "support/zsnes_layouts.h"
 
 namespace {
-
-constexpr std::size_t STATE_SIZE = 199699;
-constexpr std::size_t ROM_SIZE = 33264;
-constexpr std::size_t SAVE_SIZE = 229376;
 
 std::string Folder;
 
@@ -102,7 +100,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 // from. Flag bit 0 cuts the state short, bit 1 the ROM (below the 66,048
 // bytes that can hold a header); bit 2 leaves the state without the ZSNES
 // signature, bit 3 makes it a V143 state; the high nibble adds bytes after
-// the used part of the state.
+// the used part of a V0.6 state, and for a V143 state picks the build whose
+// layout the file is written in (bits 4-5), or none (bit 6: the bytes as
+// they are, which no layout may take unless its tests hold).
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 2) return 0;
@@ -120,9 +120,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < rom_size; i += 61) rom[i] ^= 0x5A;  // not quite the state's pattern
     const char* signature = (flags & 8) ? "ZSNES Save State File V143" : "ZSNES Save State File V0.6";
     if (!(flags & 4) && state_size >= 26) std::memcpy(state.data(), signature, 26);
+    // The file as written; `state` stays the 1.51 image the save is checked against.
+    std::vector<std::uint8_t> file = state;
+    const bool v143 = (flags & 0xC) == 0x8 && state_size >= STATE_SIZE;
+    const bool laid_out = v143 && !(flags & 0x40);
+    if (laid_out) {
+        const ZsnesBuild builds[] = {ZsnesBuild::v151, ZsnesBuild::v20, ZsnesBuild::v21, ZsnesBuild::v22};
+        state = with_151_markers(state);
+        file = zsnes_state_file(state, builds[(flags >> 4) & 3], (flags & 0x80) != 0);
+        state.resize(STATE_SIZE);
+    }
 
     const std::string state_path = Folder + "/s.zst", rom_path = Folder + "/r.rom", out_path = Folder + "/o.s01";
-    write_all(state_path, state);
+    write_all(state_path, file);
     write_all(rom_path, rom);
     std::remove(out_path.c_str());
     std::string arg0 = "savemorph";
@@ -137,7 +147,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const bool known = std::memcmp(state.data(), "ZSNES Save State File V0.6", 26) == 0 ||
                        std::memcmp(state.data(), "ZSNES Save State File V143", 26) == 0;
-    if (!known) {
+    const bool placed = !v143 || laid_out ||
+                        find_v143_layout(file.data(), file.size(), file.size()) <= LAYOUT_22;
+    if (!known || !placed) {
         check(status == 1 && save.empty(), "a state of no known layout is refused with status 1 and no output");
         return 0;
     }
@@ -183,7 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(zero(save, 0x37800 + 0x34, 256 - 0x34), "$2134-$21FF are zero");
 
     // What --info reads back from the save is the state's processor.
-    const StateSummary from_state = summarize_state(state.data(), state.size());
+    const StateSummary from_state = summarize_state(file.data(), file.size(), file.size());
     const SaveSummary from_save = summarize_save(save.data());
     check(from_save.cpu == from_state.cpu, "--info on the save shows the state's processor values");
     check(from_save.status_second == from_state.cpu.p, "both copies of P in the frame");

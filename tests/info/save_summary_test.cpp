@@ -17,7 +17,7 @@ TEST(SaveSummary, TheFrameOfAConvertedDemoGivesBackTheStatesProcessor)
     const Bytes state = read_file(demo + "/demo.zst");
     const Bytes save = read_file(out);
     ASSERT_EQ(save.size(), SAVE_SIZE);
-    const StateSummary from_state = summarize_state(state.data(), state.size());
+    const StateSummary from_state = summarize_state(state.data(), state.size(), state.size());
     const SaveSummary from_save = summarize_save(save.data());
     EXPECT_TRUE(from_save.cpu == from_state.cpu);
     EXPECT_EQ(from_save.reg_s, static_cast<std::uint16_t>(from_state.cpu.s - 7));
@@ -33,7 +33,7 @@ TEST(SaveSummary, DecodesFramesAtTheEdgesOfTheStack)
         Bytes state = as_zsnes_state(random_bytes(STATE_SIZE, s0 + 9u));
         put16(state, 0x2D, s0);
         const Bytes save = model_real_time_save(state, rom);
-        const StateSummary from_state = summarize_state(state.data(), state.size());
+        const StateSummary from_state = summarize_state(state.data(), state.size(), state.size());
         EXPECT_TRUE(summarize_save(save.data()).cpu == from_state.cpu) << "S0 " << s0;
     }
 }

@@ -3,6 +3,7 @@
 
 #include "info/state_summary.h"
 #include "support/files.h"
+#include "support/zsnes_layouts.h"
 
 TEST(StateSummary, ReadsTheProcessorAndTheScreen)
 {
@@ -33,17 +34,34 @@ TEST(StateSummary, ReadsTheProcessorAndTheScreen)
     for (const Case& c : cases) {
         Bytes state = as_zsnes_state(filled(STATE_SIZE, 0));
         for (const auto& [at, value] : c.bytes) state[at] = value;
-        const StateSummary summary = summarize_state(state.data(), state.size());
+        const StateSummary summary = summarize_state(state.data(), state.size(), state.size());
         EXPECT_TRUE(summary.complete) << c.name;
         EXPECT_TRUE(c.holds(summary)) << c.name;
     }
 }
 
-TEST(StateSummary, TellsTheVersionAndWhetherTheStateIsWhole)
+TEST(StateSummary, TellsTheVersionTheLayoutAndWhetherTheStateIsWhole)
 {
-    const Bytes v143 = as_zsnes_state(filled(STATE_SIZE, 0), "V143");
-    EXPECT_EQ(summarize_state(v143.data(), v143.size()).version, STATE_V143);
-    EXPECT_TRUE(summarize_state(v143.data(), v143.size()).complete);
-    EXPECT_FALSE(summarize_state(v143.data(), STATE_SIZE - 1).complete);
-    EXPECT_EQ(summarize_state(v143.data(), 10).version, STATE_NOT_ZSNES);
+    struct Case { const char* name; Bytes file; std::size_t got; StateVersion version; StateLayout layout; bool complete; };
+    const Bytes image = as_zsnes_state(filled(STATE_SIZE, 0), "V0.6");
+    const Bytes v151 = v143_state_file(image);
+    const Bytes v22 = zsnes_state_file(as_zsnes_state(image, "V143"), ZsnesBuild::v22);
+    const Case cases[] = {
+        {"V0.6", image, STATE_SIZE, STATE_V06, LAYOUT_151, true},
+        {"V0.6 cut short", image, STATE_SIZE - 1, STATE_V06, LAYOUT_151, false},
+        {"V143, 1.51 layout", v151, v151.size(), STATE_V143, LAYOUT_151, true},
+        {"V143, 2.2 layout", v22, v22.size(), STATE_V143, LAYOUT_22, true},
+        {"V143, 2.2 layout, cut after the image size", v22, STATE_SIZE + 10, STATE_V143,
+         LAYOUT_UNKNOWN, false},
+        {"ten bytes of a signature", image, 10, STATE_V143, LAYOUT_151, false},
+        {"ten bytes of something else", filled(10, 'x'), 10, STATE_NOT_ZSNES, LAYOUT_151, false},
+    };
+    for (const Case& c : cases) {
+        const StateSummary summary = summarize_state(c.file.data(), c.got, c.got);
+        EXPECT_EQ(summary.kind.version, c.version) << c.name;
+        if (c.version == STATE_V143 && c.got >= STATE_SIZE) {
+            EXPECT_EQ(summary.kind.layout, c.layout) << c.name;
+        }
+        EXPECT_EQ(summary.complete, c.complete) << c.name;
+    }
 }

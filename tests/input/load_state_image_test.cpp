@@ -64,7 +64,7 @@ TEST(StateSignature, OnlyTheTwoKnownLayoutsAreRead)
     for (const Case& c : cases) {
         Bytes image(STATE_SIZE, 0);
         std::copy(c.head.begin(), c.head.end(), image.begin());
-        EXPECT_EQ(state_version(image.data()), c.version) << c.name;
+        EXPECT_EQ(state_version(image.data(), image.size()), c.version) << c.name;
         if (c.shown != nullptr) {
             char text[ZSNES_VERSION_SIZE + 1];
             state_version_text(image.data(), text);

@@ -19,6 +19,7 @@
 
 #include "support/conversion_files.h"
 #include "support/files.h"
+#include "support/zsnes_layouts.h"
 #include "support/model.h"
 #include "support/process.h"
 #include "support/target.h"
@@ -257,7 +258,7 @@ TEST(Replace, TwoRunsAtOnceLeaveOneWholeRecord)
     TempDir dir;
     const Bytes rom = random_bytes(ROM_SIZE, 5);
     const Bytes first = as_zsnes_state(random_bytes(STATE_SIZE, 6));
-    const Bytes second = as_zsnes_state(random_bytes(STATE_SIZE, 7), "V143");
+    const Bytes second = v143_state_file(random_bytes(STATE_SIZE, 7));
     write_file(dir.path("a.zst"), first);
     write_file(dir.path("b.zst"), second);
     write_file(dir.path("game.rom"), rom);

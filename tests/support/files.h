@@ -30,7 +30,8 @@ Bytes filled(std::size_t size, std::uint8_t value);
 Bytes random_bytes(std::size_t size, std::uint32_t seed);
 
 // Writes the signature of a V0.6 ZSNES state over the first 26 bytes, so that
-// any pattern of state bytes is read as such a state.
+// any pattern of state bytes is read as such a state. (A V143 file also
+// needs the layout of a real one: v143_state_file in zsnes_layouts.h.)
 Bytes as_zsnes_state(Bytes state, const char* version = "V0.6");
 
 // A modification time far in the past, to the nanosecond, and whether a

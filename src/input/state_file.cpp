@@ -1,0 +1,30 @@
+#include "input/state_file.h"
+
+#include "input/state_offsets.h"
+
+StateKind identify_state(const std::uint8_t* file, std::size_t got, std::uint64_t size)
+{
+    StateKind kind = {state_version(file, got), LAYOUT_151};
+    if (kind.version == STATE_V143 && got >= STATE_IMAGE_SIZE) {
+        kind.layout = find_v143_layout(file, got, size);
+    }
+    return kind;
+}
+
+bool state_is_complete(StateKind kind, std::size_t got)
+{
+    if (got < STATE_IMAGE_SIZE) {
+        return false;
+    }
+    switch (kind.layout) {
+    case LAYOUT_151:
+    case LAYOUT_20:
+    case LAYOUT_21:
+    case LAYOUT_22:
+        return got >= state_layout_file_size(kind.layout);
+    case LAYOUT_ONE_BYTE:
+    case LAYOUT_UNKNOWN:
+        break;
+    }
+    return false;
+}
