@@ -187,9 +187,11 @@ TEST(PpuRegisterPage, WholePageForZeroFullAndOffsetPatternStates)
 
 TEST(ObjectSizeTable, FirstMatchingRowWinsAndNoMatchGivesRowEight)
 {
+    // 8/32 and 8/16 are how builds from 2009 on keep codes 6 and 7 (16x32
+    // small objects); 1.51 keeps them as 1/4, which is row 0.
     struct Case { std::uint8_t small, large; int row; } cases[] = {
-        {1, 4, 0}, {1, 16, 1}, {1, 64, 2}, {4, 16, 3}, {4, 64, 4}, {16, 64, 5},
-        {1, 1, 8}, {2, 4, 8}, {64, 16, 8}, {0, 0, 8}, {4, 1, 8},
+        {1, 4, 0}, {1, 16, 1}, {1, 64, 2}, {4, 16, 3}, {4, 64, 4}, {16, 64, 5}, {8, 32, 6}, {8, 16, 7},
+        {1, 1, 8}, {2, 4, 8}, {64, 16, 8}, {0, 0, 8}, {4, 1, 8}, {32, 8, 8}, {8, 64, 8},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(object_size_row(c.small, c.large), c.row) << int(c.small) << "/" << int(c.large);

@@ -1,0 +1,29 @@
+// What a test program wrote to the console, and a check of a real-time save
+// against it: register by register on the bits the console uses, less what
+// the emulator build that saved the state does not keep.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/files.h"
+
+struct WrittenState {
+    std::map<std::uint16_t, std::uint8_t> registers;   // last value written, by address ($2100, $4200, $4300, ...)
+    std::map<std::uint16_t, std::uint16_t> write_twice; // $210D-$2114, $211B-$2120: high byte << 8 | low byte
+    std::vector<std::uint8_t> fixed_colour_writes;      // every write to $2132, in order
+    std::uint16_t a, x, y, d, s, pc;
+    std::uint8_t db, p, pb;
+    bool emulation;
+    std::map<std::uint32_t, std::uint8_t> vram, cgram, oam;
+    std::map<std::uint32_t, std::uint8_t> wram;         // console addresses $7E0000-$7FFFFF
+};
+
+// Which emulator build saved the state: what it keeps of $2101 size codes 6
+// and 7 and of $2133.
+enum class ZsnesKeeps { release_151, later };
+
+// Every mismatch, one line each; empty when the save holds what was written.
+std::string check_save_against_written(const Bytes& save, const WrittenState& written, ZsnesKeeps keeps);
