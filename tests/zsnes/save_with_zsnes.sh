@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Runs ROM in the real ZSNES under a virtual X server, presses the
+# emulator's own F2 key (save state) until the state file appears, and
+# copies it to OUT. Every wait is bounded; on failure the emulator's output
+# is printed. Exit 77: the machine has no ZSNES, Xvfb, xdotool or 32-bit
+# compiler, and the reason is printed.
+#   save_with_zsnes.sh SCRATCH ROM OUT
+set -u
+scratch=$1 rom=$2 out=$3
+for tool in zsnes Xvfb xdotool setarch; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+mkdir -p "$scratch/home"
+shim="$scratch/home_shim.so"
+if ! gcc -m32 -shared -fPIC -O2 -o "$shim" "$(dirname "$0")/home_shim.c" -ldl 2>"$scratch/shim.log"; then
+  echo "skipped: no 32-bit C compiler for the home-folder shim (gcc-multilib)"; cat "$scratch/shim.log"; exit 77
+fi
+name=$(basename "$rom"); name=${name%.*}
+cp "$rom" "$scratch/$name.sfc"
+
+xvfb_pid= zsnes_pid=
+finish() {
+  [ -n "$zsnes_pid" ] && kill -9 "$zsnes_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+}
+trap finish EXIT
+fail() { echo "$1"; echo "--- emulator output:"; cat "$scratch/zsnes.log" 2>/dev/null; exit 1; }
+
+# A display of its own: the X server picks a free number and says which.
+exec 3>"$scratch/display"
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+[ -s "$scratch/display" ] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+export DISPLAY=":$(tr -d '\n' <"$scratch/display")"
+
+# -m: no menu, the game runs at once; setarch -R makes runs repeatable.
+(cd "$scratch" && SAVEMORPH_ZSNES_HOME="$scratch/home" LD_PRELOAD="$shim" SDL_VIDEODRIVER=x11 \
+   SDL_AUDIODRIVER=dummy HOME="$scratch/home" exec setarch "$(uname -m)" -R zsnes -m "$name.sfc") \
+   >"$scratch/zsnes.log" 2>&1 </dev/null &
+zsnes_pid=$!
+
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --name . 2>/dev/null | head -1)
+  [ -n "$window" ] && break
+  kill -0 "$zsnes_pid" 2>/dev/null || fail "the emulator ended before it opened a window"
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no emulator window within 10 s"
+sleep 2  # the program reaches its loop within a frame; a few seconds as a user would wait
+
+state="$scratch/home/.zsnes/$name.zst"
+for _ in $(seq 20); do
+  timeout 5 xdotool windowfocus --sync "$window" keydown F2 sleep 0.2 keyup F2 >/dev/null 2>&1
+  sleep 0.5
+  [ -s "$state" ] && break
+done
+[ -s "$state" ] || fail "no state file after 20 presses of F2"
+sleep 0.5  # let the emulator finish writing it
+cp "$state" "$out"
