@@ -6,6 +6,9 @@
 #include "support/process.h"
 #include "support/rom_images.h"
 #include "support/target.h"
+#include "support/zsnes_layouts.h"
+
+#include <cstring>
 
 namespace {
 
@@ -251,4 +254,40 @@ TEST(Info, A64MiBRomIsSummedInConstantMemory)
         // what it is for a file that does not even open.
         EXPECT_LT(run.max_rss_kib, small.max_rss_kib + 1024) << "peak " << run.max_rss_kib << " KiB";
     }
+}
+
+TEST(Info, AV143StateNamesItsLayoutAndARefusedOneSaysWhy)
+{
+    DemoFiles demo;
+    const Bytes image = read_file(demo.state);
+    struct Case { const char* name; ZsnesBuild build; const char* kind; const char* last_line; };
+    const Case cases[] = {
+        {"1.51", ZsnesBuild::v151, "ZSNES save state V143, 1.51 layout", "Convertible:   yes\n"},
+        {"2.0", ZsnesBuild::v20, "ZSNES save state V143, 2.0 layout", "Convertible:   yes\n"},
+        {"2.1", ZsnesBuild::v21, "ZSNES save state V143, 2.1 layout", "Convertible:   yes\n"},
+        {"2.2", ZsnesBuild::v22, "ZSNES save state V143, 2.2 layout", "Convertible:   yes\n"},
+        {"1-byte", ZsnesBuild::one_byte, "ZSNES save state V143, 1-byte layout",
+         "Convertible:   no (this build keeps no picture registers, OAM or CGRAM in its states; save the state again "
+         "with a newer build)\n"},
+    };
+    for (const Case& c : cases) {
+        const Bytes file = zsnes_state_file(as_zsnes_state(image, "V143"), c.build);
+        const std::string path = demo.dir.path(std::string(c.name) + ".zst");
+        write_file(path, file);
+        const RunResult run = run_program({"--info", path});
+        EXPECT_EQ(run.exit_status, 0) << c.name;
+        EXPECT_NE(run.output.find(std::string("Kind:          ") + c.kind + "\n"), std::string::npos) << run.output;
+        const std::string& out = run.output;
+        EXPECT_EQ(out.substr(out.size() - std::min(out.size(), std::strlen(c.last_line))), c.last_line) << c.name;
+    }
+    Bytes spoiled = zsnes_state_file(as_zsnes_state(image, "V143"), ZsnesBuild::v151);
+    spoiled[0x16E] = 0x11;
+    spoiled[0x186] = 0x11;
+    const std::string path = demo.dir.path("spoiled.zst");
+    write_file(path, spoiled);
+    const RunResult run = run_program({"--info", path});
+    EXPECT_EQ(run.output, "File:          " + path + "\n"
+                          "Kind:          ZSNES save state V143, unknown layout\n"
+                          "Size:          274,267 bytes\n"
+                          "Convertible:   no (the register block fits no layout this program reads)\n");
 }
