@@ -97,7 +97,8 @@ Outcome show_file(const char* path)
         return SHOWN;
     }
     const RomReport rom = report_rom(FileStart, got);
-    if (state.kind.version == STATE_NOT_ZSNES && rom.found) {
+    // The conversion's own test, so that the two modes agree on every file.
+    if (rom.found && !is_never_a_rom(FileStart, got, size == SIZE_UNKNOWN ? got : size)) {
         ChecksumCheck check = {};
         const bool read = check_image(in, rom, got, size, check);
         std::fclose(in);

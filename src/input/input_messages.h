@@ -6,6 +6,7 @@ inline constexpr char MSG_CANT_OPEN_FOR_READING[] = "\nERROR: Can't open file [%
 // %d is always the required count, never what arrived.
 inline constexpr char MSG_COULDNT_READ_BYTES[] = "\nERROR: Couldn't read %d bytes from file [%s].\n";
 inline constexpr char MSG_ERROR_READING[] = "\nERROR: Error reading from file [%s].\n";
+inline constexpr char MSG_NOT_A_ROM[] = "\nERROR: File [%s] is not a SNES ROM image.\n";
 // A state of another layout is refused before anything is written.
 inline constexpr char MSG_OTHER_STATE_VERSION[] =
     "\nERROR: File [%s] is a ZSNES save state of version %s, which this program cannot read.\n";

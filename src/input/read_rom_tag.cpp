@@ -31,12 +31,20 @@ int read_rom_tag(const char* path)
         std::printf(MSG_CANT_OPEN_FOR_READING, path);
         return STAGE_FAILED;
     }
+    std::uint64_t size = 0;
+    const bool size_known = stream_regular_file_size(in, size);
     std::size_t got = 0;
     const bool read = read_rom_start(in, RomStart, got);
     std::fclose(in);
-    const RomHeaderChoice choice = choose_rom_header(RomStart, got);
-    if (!read || choice.chosen == ROM_NO_CANDIDATE) {
+    if (!read) {
         std::printf(MSG_ERROR_READING, path);
+        return STAGE_FAILED;
+    }
+    // A ROM whose header cannot be found would give a save of the wrong
+    // game: the file is refused before anything is asked or written.
+    const RomHeaderChoice choice = choose_rom_header(RomStart, got);
+    if (choice.chosen == ROM_NO_CANDIDATE || is_never_a_rom(RomStart, got, size_known ? size : got)) {
+        std::printf(MSG_NOT_A_ROM, path);
         return STAGE_FAILED;
     }
     take_rom_tag(RomStart + RomCandidates[choice.chosen].block, RomTag);

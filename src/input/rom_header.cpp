@@ -1,7 +1,9 @@
 #include "input/rom_header.h"
 
 #include "input/le_bytes.h"
+#include "input/state_signature.h"
 #include "input/text_bytes.h"
+#include "output/real_time_save.h"
 
 namespace {
 
@@ -56,17 +58,28 @@ bool map_mode_fits(const RomCandidate& candidate, std::uint8_t map_mode)
     return mode == (candidate.mapping == ROM_LOW ? MAP_MODE_LOW : MAP_MODE_HIGH);
 }
 
-int score_candidate(const RomCandidate& candidate, const std::uint8_t* bytes, std::size_t got)
+// What one candidate's block holds, scored.
+struct CandidateScore {
+    int score;
+    bool title_printable;
+    bool map_mode_fits;
+    int first_opcode;  // the first instruction's own score; 0 when it lies beyond what was read
+};
+
+CandidateScore score_candidate(const RomCandidate& candidate, const std::uint8_t* bytes, std::size_t got)
 {
     const std::uint8_t* h = bytes + candidate.block;
-    int score = 0;
+    CandidateScore result = {};
+    int& score = result.score;
     if (std::uint32_t{read_u16le(h + RH_COMPLEMENT)} + read_u16le(h + RH_CHECKSUM) == CHECKSUM_PAIR_SUM) {
         score += CHECKSUM_PAIR_SCORE;
     }
-    if (map_mode_fits(candidate, h[RH_MAP_MODE])) {
+    result.map_mode_fits = map_mode_fits(candidate, h[RH_MAP_MODE]);
+    if (result.map_mode_fits) {
         score += MAP_MODE_SCORE;
     }
-    if (title_is_printable(h)) {
+    result.title_printable = title_is_printable(h);
+    if (result.title_printable) {
         score += TITLE_SCORE;
     }
     // The reset routine's first byte, where the mapping puts the vector's
@@ -75,9 +88,24 @@ int score_candidate(const RomCandidate& candidate, const std::uint8_t* bytes, st
     const std::uint32_t in_image = candidate.mapping == ROM_LOW ? reset - BANK_START : reset;
     const std::size_t opcode_at = candidate.image_start + in_image;
     if (reset >= BANK_START && opcode_at < got) {
-        score += first_opcode_score(bytes[opcode_at]);
+        result.first_opcode = first_opcode_score(bytes[opcode_at]);
+        score += result.first_opcode;
     }
-    return score;
+    return result;
+}
+
+// A header is plausible when its reset vector lies in ROM and it scores
+// enough, or when its title is printable, its map mode fits its place and
+// its reset routine does not begin with an instruction no reset routine
+// begins with: homebrew often leaves the checksum pair unset and begins
+// with an instruction of no score of its own.
+bool plausible(const CandidateScore& candidate, std::uint16_t reset)
+{
+    if (reset < BANK_START) {
+        return false;
+    }
+    return candidate.score >= ROM_PLAUSIBLE_SCORE ||
+           (candidate.title_printable && candidate.map_mode_fits && candidate.first_opcode >= 0);
 }
 
 }  // namespace
@@ -92,9 +120,9 @@ RomHeaderChoice choose_rom_header(const std::uint8_t* bytes, std::size_t got)
         if (!choice.scored[i]) {
             continue;
         }
-        choice.score[i] = score_candidate(candidate, bytes, got);
-        const std::uint16_t reset = read_u16le(bytes + candidate.block + RH_RESET);
-        choice.plausible[i] = reset >= BANK_START && choice.score[i] >= ROM_PLAUSIBLE_SCORE;
+        const CandidateScore scored = score_candidate(candidate, bytes, got);
+        choice.score[i] = scored.score;
+        choice.plausible[i] = plausible(scored, read_u16le(bytes + candidate.block + RH_RESET));
     }
     if (choice.plausible[ROM_SF7_CANDIDATE]) {
         choice.chosen = ROM_SF7_CANDIDATE;
@@ -106,8 +134,10 @@ RomHeaderChoice choose_rom_header(const std::uint8_t* bytes, std::size_t got)
             choice.chosen = i;
         }
     }
-    if (choice.chosen == ROM_NO_CANDIDATE && got >= ROM_SF7_TAG_END) {
-        choice.chosen = ROM_SF7_CANDIDATE;
-    }
     return choice;
+}
+
+bool is_never_a_rom(const std::uint8_t* bytes, std::size_t got, std::uint64_t size)
+{
+    return state_version(bytes, got) != STATE_NOT_ZSNES || size == RTS_SIZE;
 }

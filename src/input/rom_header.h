@@ -53,11 +53,6 @@ inline constexpr RomCandidate RomCandidates[ROM_CANDIDATE_COUNT] = {
 };
 inline constexpr int ROM_SF7_CANDIDATE = 0;
 
-// The SF7 candidate's title and vectors lie within the first 33,264 bytes,
-// so a file that long converts even when no candidate is plausible.
-inline constexpr std::size_t ROM_SF7_TAG_END = 0x81C0 + RH_NATIVE_NMI + 6;
-static_assert(ROM_SF7_TAG_END == 33264);
-
 inline constexpr int ROM_NO_CANDIDATE = -1;
 inline constexpr int ROM_PLAUSIBLE_SCORE = 8;
 
@@ -71,6 +66,11 @@ struct RomHeaderChoice {
 
 // Scores the candidates over the first `got` bytes of a file and picks the
 // header block: the SF7 place when it is plausible, else the plausible one
-// with the highest score (ties: C2, C3, C4), else the SF7 place whenever the
-// file reaches its tag, else none.
+// with the highest score (ties: C2, C3, C4), else none: a file with no
+// plausible header is no ROM image.
 RomHeaderChoice choose_rom_header(const std::uint8_t* bytes, std::size_t got);
+
+// A file that holds a ZSNES state signature, or is exactly as long as a
+// real-time save (7 x 32 KiB is no ROM size), is never a ROM image, whatever
+// its header places hold. `size` is the file's size where known.
+bool is_never_a_rom(const std::uint8_t* bytes, std::size_t got, std::uint64_t size);

@@ -29,9 +29,7 @@ TEST(Conversion, TheSaveCarriesPagesLatchBytesFrameAndLoweredStackPointer)
     state[0x4A] = 0x81;           // NMI and joypad read enabled
     state[0x170] = 0x0C;          // HDMA channels 2 and 3
     state[0xED + 0x20] = 0x99;    // DMA channel 2 control
-    Bytes rom = filled(ROM_SIZE, 0);
-    const std::string title = "SAVEMORPH TEST ROM";
-    std::copy(title.begin(), title.end(), rom.begin() + 0x81C0);
+    Bytes rom = make_rom(RomLayout::Sf7, ROM_SIZE, "SAVEMORPH TEST ROM").bytes;
     write_file(dir.path("s.zst"), state);
     write_file(dir.path("r.rom"), rom);
 
@@ -59,7 +57,7 @@ TEST(Conversion, TheSaveCarriesPagesLatchBytesFrameAndLoweredStackPointer)
     EXPECT_EQ(save[0x37900 + 0x0C], 0x0C) << "$420C";
     EXPECT_EQ(save[0x37A00 + 0x83], 0x0C) << "$4383";
     EXPECT_EQ(save[0x37A00 + 0x20], 0x99) << "$4320";
-    EXPECT_EQ(std::string(save.begin() + 0x37FD0, save.begin() + 0x37FE2), title);
+    EXPECT_EQ(std::string(save.begin() + 0x37FD0, save.begin() + 0x37FE2), "SAVEMORPH TEST ROM");
 }
 
 TEST(Conversion, EdgeAndRandomStatesMatchTheModel)
@@ -83,7 +81,7 @@ TEST(Conversion, EdgeAndRandomStatesMatchTheModel)
                                   : v143_state_file(random_bytes(STATE_SIZE, seed * 7919u))});
     }
     TempDir dir;
-    const Bytes rom = random_bytes(ROM_SIZE, 99);
+    const Bytes rom = random_sf7_rom(ROM_SIZE, 99);
     write_file(dir.path("r.rom"), rom);
     for (const Case& c : cases) {
         write_file(dir.path("s.zst"), c.state);

@@ -3,6 +3,7 @@
 
 #include "support/conversion_files.h"
 #include "support/files.h"
+#include "support/rom_images.h"
 #include "support/zsnes_layouts.h"
 #include "support/model.h"
 #include "support/process.h"
@@ -93,7 +94,7 @@ TEST(CommandLine, BytesPastTheUsedPartOfEitherInputChangeNothing)
     Bytes long_state = c.state_bytes;
     long_state.resize(STATE_SIZE + 5000, 0xEE);
     // Nothing past the last place a ROM header can lie, 66,048, is read.
-    const Bytes rom = random_bytes(66048, 8);
+    const Bytes rom = random_sf7_rom(66048, 8);
     Bytes long_rom = rom;
     long_rom.resize(66048 + 1000000, 0xEE);
     write_file(c.state, long_state);
@@ -135,12 +136,12 @@ TEST(CommandLine, EachFailingStagePrintsItsMessageAndEndsWithItsStatus)
         {"ROM missing",
          [](Conversion& c) { std::remove(c.rom.c_str()); },
          [](const Conversion& c) { return "\nERROR: Can't open file [" + c.rom + "] for reading.\n"; }, 2},
-        {"ROM one byte short",
-         [](Conversion& c) { write_file(c.rom, Bytes(ROM_SIZE - 1, 0)); },
-         [](const Conversion& c) { return "\nERROR: Error reading from file [" + c.rom + "].\n"; }, 2},
+        {"ROM cut inside its header block",
+         [](Conversion& c) { c.rom_bytes.resize(0x81C0 + 40); write_file(c.rom, c.rom_bytes); },
+         [](const Conversion& c) { return "\nERROR: File [" + c.rom + "] is not a SNES ROM image.\n"; }, 2},
         {"ROM empty",
          [](Conversion& c) { write_file(c.rom, {}); },
-         [](const Conversion& c) { return "\nERROR: Error reading from file [" + c.rom + "].\n"; }, 2},
+         [](const Conversion& c) { return "\nERROR: File [" + c.rom + "] is not a SNES ROM image.\n"; }, 2},
         {"ROM is a directory",
          [](Conversion& c) { c.rom = c.dir.root; },
          [](const Conversion& c) { return "\nERROR: Can't open file [" + c.rom + "] for reading.\n"; }, 2},

@@ -118,6 +118,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tile(state, payload, payload_size);
     tile(rom, payload, payload_size);
     for (std::size_t i = 0; i < rom_size; i += 61) rom[i] ^= 0x5A;  // not quite the state's pattern
+    // Half the ROMs get a plausible header at the SF7 place, where it fits.
+    if ((payload[payload_size / 2] & 1) && rom_size >= 0x8200) {
+        for (std::size_t i = 0; i < 21; ++i) rom[0x81C0 + i] = static_cast<std::uint8_t>('A' + rom[0x81C0 + i] % 26);
+        rom[0x81C0 + 0x15] = 0x20;
+        rom[0x81C0 + 0x3C] = 0x00;
+        rom[0x81C0 + 0x3D] = 0x80;
+        rom[0x200] = 0x78;
+    }
     const char* signature = (flags & 8) ? "ZSNES Save State File V143" : "ZSNES Save State File V0.6";
     if (!(flags & 4) && state_size >= 26) std::memcpy(state.data(), signature, 26);
     // The file as written; `state` stays the 1.51 image the save is checked against.
@@ -155,11 +163,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const RomHeaderChoice choice = choose_rom_header(rom.data(), std::min(rom_size, ROM_READ_SIZE));
     if (choice.chosen == ROM_NO_CANDIDATE) {
-        check(status == 2 && save.empty(), "a ROM with no header to take ends with status 2 and no output");
-        check(rom_size < ROM_SIZE, "a ROM that reaches offset 33,264 always converts");
+        check(status == 2 && save.empty(), "a ROM with no plausible header ends with status 2 and no output");
         return 0;
     }
     check(status == 0, "a conversion ends with status 0");
+    check(choice.plausible[choice.chosen], "status 0 only when a candidate is plausible");
     check(save.size() == SAVE_SIZE, "the save is 229,376 bytes");
 
     const struct { std::size_t at, size; } reserved[] = {

@@ -5,6 +5,7 @@
 #include "info/state_summary.h"
 #include "info/unit_name.h"
 #include "support/files.h"
+#include "support/rom_images.h"
 #include "support/model.h"
 #include "support/process.h"
 
@@ -28,7 +29,7 @@ TEST(SaveSummary, TheFrameOfAConvertedDemoGivesBackTheStatesProcessor)
 TEST(SaveSummary, DecodesFramesAtTheEdgesOfTheStack)
 {
     // States whose stack pointer makes the frame wrap, converted by the model.
-    const Bytes rom = random_bytes(ROM_SIZE, 3);
+    const Bytes rom = random_sf7_rom(ROM_SIZE, 3);
     for (const std::uint16_t s0 : {0x0000, 0x0003, 0x0006, 0xFFFF, 0x1FFF}) {
         Bytes state = as_zsnes_state(random_bytes(STATE_SIZE, s0 + 9u));
         put16(state, 0x2D, s0);

@@ -18,28 +18,29 @@ Bytes tag_bytes()
 
 }  // namespace
 
-TEST(ReadRomTag, AFileWithNoPlausibleHeaderNeedsToReachOffset33264)
+TEST(ReadRomTag, OnlyAFileWithAPlausibleHeaderIsARom)
 {
-    struct Case { std::size_t size; int expected; const char* why; } cases[] = {
-        {0, STAGE_FAILED, "empty"},
-        {0x81C0 + 17, STAGE_FAILED, "title one byte short"},
-        {0x81C0 + 18, STAGE_FAILED, "title whole, vectors missing"},
-        {33263, STAGE_FAILED, "last vector byte missing"},
-        {33264, STAGE_OK, "exactly long enough"},
-        {33264 + 100000, STAGE_OK, "longer than needed"},
+    const Bytes sf7 = make_rom(RomLayout::Sf7, 512 + 0x8000).bytes;
+    Bytes cut = sf7;
+    cut.resize(0x81C0 + 63);  // the header block one byte short
+    struct Case { const char* why; Bytes rom; int expected; } cases[] = {
+        {"empty", {}, STAGE_FAILED},
+        {"33,264 bytes of one value", filled(33264, 0x11), STAGE_FAILED},
+        {"a long file of one value", filled(33264 + 100000, 0x11), STAGE_FAILED},
+        {"a header block cut short", cut, STAGE_FAILED},
+        {"the smallest SF7 file", sf7, STAGE_OK},
     };
     TempDir dir;
     for (const Case& c : cases) {
-        const std::string path = dir.path("rom-" + std::to_string(c.size));
-        write_file(path, filled(c.size, 0x11));
-        EXPECT_EQ(read_rom_tag(path.c_str()), c.expected) << c.size << " bytes: " << c.why;
+        const std::string path = dir.path("game.rom");
+        write_file(path, c.rom);
+        EXPECT_EQ(read_rom_tag(path.c_str()), c.expected) << c.why;
     }
 }
 
 TEST(ReadRomTag, TakesTheTitleAndVectorsOfTheChosenHeader)
 {
     struct Case { const char* name; Bytes rom; std::size_t block; } cases[] = {
-        {"no plausible header: the SF7 place", offset_pattern(ROM_READ_SIZE + 512), 0x81C0},
         {"SF7 layout", make_rom(RomLayout::Sf7, 512 + 0x8000).bytes, 0x81C0},
         {"plain low-ROM", make_rom(RomLayout::LowNoHeader, 0x8000).bytes, 0x7FC0},
         {"plain high-ROM", make_rom(RomLayout::HighNoHeader, 0x20000).bytes, 0xFFC0},

@@ -96,6 +96,29 @@ TEST(RomHeader, EachScoreTermCounts)
              put16(r, 0x7FDC, 0xFFFF);
              r[0x7FD5] = 0x20;
          }, 10, true},
+        // The homebrew shape: a printable title, a map mode that fits and
+        // an instruction of no score of its own, with no checksum pair.
+        {"title, map mode, LDA dp first", [](Bytes& r) {
+             std::copy_n("65816 CPU TEST MSC   ", 21, r.begin() + 0x7FC0);
+             r[0x7FD5] = 0x20;
+             r[0] = 0xA5;
+         }, 4, true},
+        {"title and map mode, RTI first", [](Bytes& r) {
+             std::fill(r.begin() + 0x7FC0, r.begin() + 0x7FD5, 'A');
+             r[0x7FD5] = 0x20;
+             r[0] = 0x40;
+         }, 0, false},
+        {"title and LDA dp, map mode of the other place", [](Bytes& r) {
+             std::fill(r.begin() + 0x7FC0, r.begin() + 0x7FD5, 'A');
+             r[0x7FD5] = 0x21;
+             r[0] = 0xA5;
+         }, 2, false},
+        {"map mode and LDA dp, title with a control byte", [](Bytes& r) {
+             std::fill(r.begin() + 0x7FC0, r.begin() + 0x7FD5, 'A');
+             r[0x7FD0] = 0x01;
+             r[0x7FD5] = 0x20;
+             r[0] = 0xA5;
+         }, 2, false},
         {"SEI, but reset below 0x8000", [](Bytes& r) {
              put16(r, 0x7FFC, 0x7FFF);
              r[0x7FFF] = 0x78;
@@ -126,17 +149,17 @@ TEST(RomHeader, TheMapModeOfTheSf7PlaceMayBeEitherMapping)
 
 TEST(RomHeader, WhatIsScoredAndChosenDependsOnHowMuchWasRead)
 {
-    // Zero-filled files: no candidate is plausible, so only the length
-    // decides, as it always has.
+    // Zero-filled files: every candidate read is scored, none is plausible,
+    // so none is chosen, however long the file.
     struct Case { std::size_t size; bool c1, c2, c3, c4; int expected; } cases[] = {
         {0x7FFF, false, false, false, false, ROM_NO_CANDIDATE},
         {32768, false, true, false, false, ROM_NO_CANDIDATE},
         {33263, false, true, false, false, ROM_NO_CANDIDATE},
-        {33264, false, true, false, false, C1},
-        {33280, true, true, false, false, C1},
-        {65536, true, true, true, false, C1},
-        {66048, true, true, true, true, C1},
-        {1u << 20, true, true, true, true, C1},
+        {33264, false, true, false, false, ROM_NO_CANDIDATE},
+        {33280, true, true, false, false, ROM_NO_CANDIDATE},
+        {65536, true, true, true, false, ROM_NO_CANDIDATE},
+        {66048, true, true, true, true, ROM_NO_CANDIDATE},
+        {1u << 20, true, true, true, true, ROM_NO_CANDIDATE},
     };
     for (const Case& c : cases) {
         const Bytes rom(c.size, 0);
@@ -152,4 +175,25 @@ TEST(RomHeader, WhatIsScoredAndChosenDependsOnHowMuchWasRead)
     EXPECT_EQ(chosen(make_rom(RomLayout::LowNoHeader, 32768).bytes), C2);
     RomImage cut = make_rom(RomLayout::HighNoHeader, 0x10000);
     EXPECT_EQ(choose_rom_header(cut.bytes.data(), 0x8000).scored[C3], false);
+}
+
+TEST(RomHeader, WhatIsNoRomImageHasNoPlausibleHeader)
+{
+    // Text: every byte below 0x80, so no "reset vector" reaches $8000.
+    Bytes text;
+    while (text.size() < 0x20000) {
+        const std::string line = "The quick brown fox jumps over the lazy dog; 0123456789 ~!@#$%^&*()\n";
+        text.insert(text.end(), line.begin(), line.end());
+    }
+    struct Case { const char* name; Bytes bytes; } cases[] = {
+        {"zeros", filled(1 << 20, 0x00)},
+        {"0xFF, as erased flash", filled(1 << 20, 0xFF)},
+        {"noise", random_bytes(1 << 20, 41)},
+        {"more noise", random_bytes(66048, 42)},
+        {"text", text},
+    };
+    for (const Case& c : cases) {
+        const RomHeaderChoice choice = choose_rom_header(c.bytes.data(), std::min(c.bytes.size(), ROM_READ_SIZE));
+        EXPECT_EQ(choice.chosen, ROM_NO_CANDIDATE) << c.name;
+    }
 }

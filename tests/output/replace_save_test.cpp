@@ -19,6 +19,7 @@
 
 #include "support/conversion_files.h"
 #include "support/files.h"
+#include "support/rom_images.h"
 #include "support/zsnes_layouts.h"
 #include "support/model.h"
 #include "support/process.h"
@@ -256,7 +257,7 @@ TEST(Replace, AFolderWhereNoFileCanBeMadeIsWrittenInPlace)
 TEST(Replace, TwoRunsAtOnceLeaveOneWholeRecord)
 {
     TempDir dir;
-    const Bytes rom = random_bytes(ROM_SIZE, 5);
+    const Bytes rom = random_sf7_rom(ROM_SIZE, 5);
     const Bytes first = as_zsnes_state(random_bytes(STATE_SIZE, 6));
     const Bytes second = v143_state_file(random_bytes(STATE_SIZE, 7));
     write_file(dir.path("a.zst"), first);

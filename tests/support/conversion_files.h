@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "support/files.h"
+#include "support/rom_images.h"
 
 struct ConversionFiles {
     explicit ConversionFiles(std::uint32_t seed = 1)
-        : state_bytes(as_zsnes_state(random_bytes(STATE_SIZE, seed))), rom_bytes(random_bytes(ROM_SIZE, seed + 1))
+        : state_bytes(as_zsnes_state(random_bytes(STATE_SIZE, seed))), rom_bytes(random_sf7_rom(ROM_SIZE, seed + 1))
     {
         write_file(state, state_bytes);
         write_file(rom, rom_bytes);

@@ -48,5 +48,5 @@ std::uint16_t get16(const Bytes& bytes, std::size_t offset);
 std::string first_difference(const Bytes& actual, const Bytes& expected);
 
 inline constexpr std::size_t STATE_SIZE = 199699;
-inline constexpr std::size_t ROM_SIZE = 33264;
+inline constexpr std::size_t ROM_SIZE = 33280;  // the smallest SF7 file: a copier header and 32 KiB
 inline constexpr std::size_t SAVE_SIZE = 229376;

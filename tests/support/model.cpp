@@ -24,8 +24,8 @@ struct Reader {
 Bytes model_ppu_page(const Reader& r)
 {
     Bytes page(256, 0);
-    const std::uint8_t small[8] = {1, 1, 1, 4, 4, 16, 1, 1};
-    const std::uint8_t large[8] = {4, 16, 64, 16, 64, 64, 4, 4};
+    const std::uint8_t small[8] = {1, 1, 1, 4, 4, 16, 8, 8};
+    const std::uint8_t large[8] = {4, 16, 64, 16, 64, 64, 32, 16};
     std::uint32_t row = 8;
     for (std::uint32_t k = 8; k-- > 0;) {  // searched from the top, so the lowest match is kept
         if (small[k] == r.b(0x59) && large[k] == r.b(0x5A)) row = k;
@@ -141,24 +141,28 @@ std::size_t model_header_block(const Bytes& rom)
         bool printable = true;
         for (std::size_t i = 0; i < 21; ++i) printable = printable && at(i) >= 0x20 && at(i) <= 0x7E;
         if (printable) score += 2;
+        bool bad_start = false;
         if (reset >= 0x8000) {
             const std::size_t first = p.image + (p.high ? reset : reset - 0x8000);
             if (first < seen) {
                 const char op = static_cast<char>(rom[first]);
                 if (plus8.find(op) != std::string::npos) score += 8;
                 else if (plus4.find(op) != std::string::npos) score += 4;
-                else if (minus4.find(op) != std::string::npos) score -= 4;
-                else if (minus8.find(op) != std::string::npos) score -= 8;
+                else if (minus4.find(op) != std::string::npos) score -= 4, bad_start = true;
+                else if (minus8.find(op) != std::string::npos) score -= 8, bad_start = true;
             }
         }
-        if (reset < 0x8000 || score < 8) continue;
+        // Enough points, or a title, map mode and first instruction that fit.
+        const bool homebrew = printable && (at(0x15) & 0xEF) == (p.high ? 0x21u : 0x20u) && !bad_start;
+        const bool homebrew_sf7 = printable && p.both_modes && (mode == 0x20 || mode == 0x21) && !bad_start;
+        if (reset < 0x8000 || (score < 8 && !homebrew && !homebrew_sf7)) continue;
         if (k == 0) return p.block;
         if (best < 0 || score > best_score) {
             best = k;
             best_score = score;
         }
     }
-    return best < 0 ? 0x81C0 : places[best].block;
+    return best < 0 ? MODEL_NOT_A_ROM : places[best].block;
 }
 
 namespace {

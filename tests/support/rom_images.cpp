@@ -37,3 +37,16 @@ Bytes tag_of(const Bytes& rom, std::size_t block)
     std::copy_n(rom.data() + block + 0x2A, 6, tag.data() + 18);
     return tag;
 }
+
+Bytes random_sf7_rom(std::size_t size, std::uint32_t seed)
+{
+    Bytes rom = random_bytes(size, seed);
+    const std::size_t block = 0x81C0;
+    for (std::size_t i = 0; i < 21; ++i) {
+        rom[block + i] = static_cast<std::uint8_t>('A' + rom[block + i] % 26);
+    }
+    rom[block + 0x15] = 0x20;                   // LoROM
+    put16(rom, block + 0x3C, 0x8000);           // reset
+    rom[512] = 0x78;                            // SEI at the reset routine
+    return rom;
+}

@@ -26,3 +26,8 @@ RomImage make_rom(RomLayout layout, std::size_t size, const std::string& title =
 
 // The 24 tag bytes a real-time save carries for the block at `block`.
 Bytes tag_of(const Bytes& rom, std::size_t block);
+
+// Random bytes whose SF7 place (0x81C0) holds a plausible header: a
+// printable title, map mode 0x20, reset 0x8000 and SEI there; the vectors
+// and everything else random. `size` is at least 33,264.
+Bytes random_sf7_rom(std::size_t size, std::uint32_t seed);
