@@ -1,12 +1,15 @@
 #include "cli/run.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "cli/usage.h"
 #include "info/run_info.h"
 #include "input/rom_tag.h"
 #include "input/state_image.h"
+#include "output/output_messages.h"
 #include "output/real_time_save.h"
+#include "platform/stream_io.h"
 #include "stage_result.h"
 #include "translate/register_pages.h"
 
@@ -44,6 +47,11 @@ int run_savemorph(int argc, char** argv)
         return EXIT_ROM_FAILED;
     }
     build_register_pages();
+    // Replacing an input with the save would destroy it: refused before any question.
+    if (same_file(output_path, state_path) || same_file(output_path, rom_path)) {
+        std::printf(MSG_ALSO_AN_INPUT, output_path);
+        return EXIT_OUTPUT_FAILED;
+    }
     if (write_real_time_save(output_path) == STAGE_FAILED) {
         return EXIT_OUTPUT_FAILED;
     }

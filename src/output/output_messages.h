@@ -3,6 +3,8 @@
 
 inline constexpr char MSG_CANT_OPEN_FOR_WRITING[] = "\nERROR: Can't open file [%s] for writing.\n";
 inline constexpr char MSG_ERROR_WRITING[] = "\nERROR: Error writing to file [%s].\n";
+// The output names the state or the ROM (links followed): nothing is touched.
+inline constexpr char MSG_ALSO_AN_INPUT[] = "\nERROR: File [%s] is also an input.\n";
 
 // The overwrite question ends at the question mark; scripts match its text,
 // the spelling of "alreagy" included.

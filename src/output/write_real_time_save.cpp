@@ -6,6 +6,7 @@
 #include "output/output_messages.h"
 #include "output/real_time_save.h"
 #include "platform/save_file.h"
+#include "platform/stream_io.h"
 #include "stage_result.h"
 #include "translate/register_pages.h"
 #include "translate/resume_frame.h"
@@ -95,12 +96,23 @@ bool write_fields(std::FILE* out)
 
 int write_real_time_save(const char* path)
 {
+    // A directory can never take the save: no question is asked about it.
+    if (path_is_directory(path)) {
+        std::printf(MSG_CANT_OPEN_FOR_WRITING, path);
+        return STAGE_FAILED;
+    }
     if (!confirm_overwrite(path)) {
         return STAGE_FAILED;
     }
-    std::FILE* out = open_save_stream(path);
-    if (out == nullptr) {
+    std::FILE* out = nullptr;
+    switch (open_save_stream(path, out)) {
+    case SAVE_OPENED:
+        break;
+    case SAVE_CANT_OPEN:
         std::printf(MSG_CANT_OPEN_FOR_WRITING, path);
+        return STAGE_FAILED;
+    case SAVE_CANT_CREATE:
+        std::printf(MSG_ERROR_WRITING, path);
         return STAGE_FAILED;
     }
     // Only now that the output is open does the frame go onto the stack, so

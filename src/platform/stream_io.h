@@ -18,3 +18,10 @@ bool stream_regular_file_size(std::FILE* f, std::uint64_t& size);
 // True when the path opens for reading; it is closed again at once. Never
 // waits, not even for a FIFO that has no writer.
 bool path_opens_for_reading(const char* path);
+
+// True when the path (links followed) is a directory.
+bool path_is_directory(const char* path);
+
+// True when the two paths name the same file, links followed: the same
+// device and inode (on Windows the same volume and file index).
+bool same_file(const char* a, const char* b);

@@ -99,10 +99,10 @@ TEST(Faults, AnExistingOutputChangesOnlyAfterAYes)
     }
 }
 
-TEST(Faults, AnOutputThatDoesNotOpenForWritingAfterAYesIsLeftAlone)
+TEST(Faults, ADirectoryAsTheOutputIsRefusedWithoutAQuestion)
 {
-    // A directory opens for reading here, so the question comes; the open for
-    // writing then fails.
+    // A directory opens for reading, but no save can ever take its place: no
+    // question is asked, and the key typed is left to the shell.
     Inputs c;
     const std::string folder = c.dir.path("saves");
     ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
@@ -110,9 +110,7 @@ TEST(Faults, AnOutputThatDoesNotOpenForWritingAfterAYesIsLeftAlone)
     set_old_mtime(folder);
     const TerminalRun run = run_on_terminal({c.state, c.rom, folder}, keys("Y"));
     EXPECT_EQ(run.exit_status, 3);
-    EXPECT_EQ(run.screen, "\nWARNING: File [" + folder + "] alreagy exists. Overwrite [Y/N]?"
-                          "\nContinuing...\n"
-                          "\nERROR: Can't open file [" + folder + "] for writing.\n");
+    EXPECT_EQ(run.screen.substr(0, run.screen.find('Y')), "\nERROR: Can't open file [" + folder + "] for writing.\n");
     EXPECT_TRUE(has_old_mtime(folder));
     EXPECT_EQ(read_file(folder + "/keep"), (Bytes{1, 2, 3}));
 }

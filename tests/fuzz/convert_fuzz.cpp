@@ -155,14 +155,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const bool known = std::memcmp(state.data(), "ZSNES Save State File V0.6", 26) == 0 ||
                        std::memcmp(state.data(), "ZSNES Save State File V143", 26) == 0;
-    const bool placed = !v143 || laid_out ||
-                        find_v143_layout(file.data(), file.size(), file.size()) <= LAYOUT_22;
+    // A V143 file the fuzzer signed itself is placed only where its tests hold.
+    const bool signed_v143 = std::memcmp(file.data(), "ZSNES Save State File V143", 26) == 0;
+    const bool placed = !signed_v143 || laid_out || find_v143_layout(file.data(), file.size(), file.size()) <= LAYOUT_22;
     if (!known || !placed) {
         check(status == 1 && save.empty(), "a state of no known layout is refused with status 1 and no output");
         return 0;
     }
     const RomHeaderChoice choice = choose_rom_header(rom.data(), std::min(rom_size, ROM_READ_SIZE));
-    if (choice.chosen == ROM_NO_CANDIDATE) {
+    if (choice.chosen == ROM_NO_CANDIDATE || is_never_a_rom(rom.data(), std::min(rom_size, ROM_READ_SIZE), rom_size)) {
         check(status == 2 && save.empty(), "a ROM with no plausible header ends with status 2 and no output");
         return 0;
     }

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <unistd.h>
 
 #include "support/conversion_files.h"
 #include "support/files.h"
@@ -149,10 +150,19 @@ TEST(OverwriteQuestion, APathThatExistsButDoesNotOpenForReadingIsNotAsked)
     EXPECT_EQ(run.output, "\nERROR: Can't open file [" + socket_path + "] for writing.\n");
 }
 
-TEST(OverwriteQuestion, TheOutputMayNameAnInput)
+TEST(OverwriteQuestion, AnOutputThatNamesAnInputIsRefusedBeforeTheQuestion)
 {
     ExistingOutput c;
-    const TerminalRun run = run_on_terminal({c.state, c.rom, c.state}, keys("y"));
-    EXPECT_EQ(run.exit_status, 0);
-    EXPECT_EQ(read_file(c.state), model_real_time_save(c.state_bytes, c.rom_bytes));
+    const std::string state_link = c.dir.path("state-link.zst");
+    const std::string rom_link = c.dir.path("rom-link.rom");
+    ASSERT_EQ(symlink(c.state.c_str(), state_link.c_str()), 0);
+    ASSERT_EQ(symlink(c.rom.c_str(), rom_link.c_str()), 0);
+    const std::string same_state = c.dir.path(".") + "/" + c.state.substr(c.state.rfind('/') + 1);
+    for (const std::string& out : {c.state, c.rom, state_link, rom_link, same_state}) {
+        const TerminalRun run = run_on_terminal({c.state, c.rom, out}, keys("y"));
+        EXPECT_EQ(run.exit_status, 3) << out;
+        EXPECT_EQ(run.screen.substr(0, run.screen.find('y')), "\nERROR: File [" + out + "] is also an input.\n") << out;
+        EXPECT_EQ(read_file(c.state), c.state_bytes) << out;
+        EXPECT_EQ(read_file(c.rom), c.rom_bytes) << out;
+    }
 }

@@ -18,7 +18,8 @@ const Bytes Record = random_bytes(4000, 17);
 // Opens, writes the record, finishes; the result of the whole.
 bool save_to(const std::string& path, bool& opened)
 {
-    std::FILE* out = open_save_stream(path.c_str());
+    std::FILE* out = nullptr;
+    open_save_stream(path.c_str(), out);
     opened = out != nullptr;
     if (out == nullptr) {
         return false;
@@ -105,7 +106,8 @@ TEST(SaveFile, AFailedWriteRemovesTheNewFileAndKeepsTheOld)
     const std::string path = dir.path("game.s01");
     const Bytes old_save(10, 1);
     write_file(path, old_save);
-    std::FILE* out = open_save_stream(path.c_str());
+    std::FILE* out = nullptr;
+    open_save_stream(path.c_str(), out);
     ASSERT_NE(out, nullptr);
     std::fwrite(Record.data(), 1, Record.size(), out);
     EXPECT_FALSE(finish_save_stream(out, false));

@@ -35,21 +35,33 @@ exec 3>&-
 for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 [ -s "$scratch/display" ] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
 export DISPLAY=":$(tr -d '\n' <"$scratch/display")"
+for _ in $(seq 50); do timeout 2 xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+timeout 2 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb on $DISPLAY takes no connection: $(cat "$scratch/xvfb.log")"
 
-# -m: no menu, the game runs at once; setarch -R makes runs repeatable.
-(cd "$scratch" && SAVEMORPH_ZSNES_HOME="$scratch/home" LD_PRELOAD="$shim" SDL_VIDEODRIVER=x11 \
-   SDL_AUDIODRIVER=dummy HOME="$scratch/home" exec setarch "$(uname -m)" -R zsnes -m "$name.sfc") \
-   >"$scratch/zsnes.log" 2>&1 </dev/null &
-zsnes_pid=$!
+# -m: no menu, the game runs at once; setarch -R makes runs repeatable. The
+# shim is preloaded into the 32-bit emulator (setarch itself, a 64-bit
+# program, only says it cannot take it).
+start_emulator() {
+  (cd "$scratch" && SAVEMORPH_ZSNES_HOME="$scratch/home" LD_PRELOAD="$shim" SDL_VIDEODRIVER=x11 \
+     SDL_AUDIODRIVER=dummy HOME="$scratch/home" exec setarch "$(uname -m)" -R zsnes -m "$name.sfc") \
+     >"$scratch/zsnes.log" 2>&1 </dev/null &
+  zsnes_pid=$!
+}
 
+# A start that ends at once (a busy machine) is tried once more.
 window=
-for _ in $(seq 100); do
-  window=$(xdotool search --name . 2>/dev/null | head -1)
+for start in 1 2; do
+  start_emulator
+  for _ in $(seq 100); do
+    window=$(xdotool search --name . 2>/dev/null | head -1)
+    [ -n "$window" ] && break
+    kill -0 "$zsnes_pid" 2>/dev/null || break
+    sleep 0.1
+  done
   [ -n "$window" ] && break
-  kill -0 "$zsnes_pid" 2>/dev/null || fail "the emulator ended before it opened a window"
-  sleep 0.1
+  kill -9 "$zsnes_pid" 2>/dev/null; wait "$zsnes_pid" 2>/dev/null; zsnes_pid=
 done
-[ -n "$window" ] || fail "no emulator window within 10 s"
+[ -n "$window" ] || fail "no emulator window within 10 s, in two starts"
 sleep 2  # the program reaches its loop within a frame; a few seconds as a user would wait
 
 state="$scratch/home/.zsnes/$name.zst"
