@@ -1,5 +1,5 @@
 #include "cli/run.h"
-#include "platform/console.h"
+#include "platform/standard_output.h"
 
 int main(int argc, char** argv)
 {

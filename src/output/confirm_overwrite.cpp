@@ -8,16 +8,16 @@
 
 namespace {
 
-// The question as printed, for the console to show again after a stop. A
-// path too long for the buffer is simply not shown again.
+// The question as printed, for the console to show where the key is read.
+// A path too long for the buffer is shown on the standard output only.
 constexpr int QUESTION_BUFFER = 4096 + sizeof MSG_OVERWRITE_QUESTION;
 char QuestionText[QUESTION_BUFFER];
 
-void remember_question(const char* path)
+void show_question_on_console(const char* path)
 {
     const int length = std::snprintf(QuestionText, sizeof QuestionText, MSG_OVERWRITE_QUESTION, path);
     if (length > 0 && length < QUESTION_BUFFER) {
-        set_console_question(QuestionText, length);
+        show_console_question(QuestionText, length);
     }
 }
 
@@ -34,7 +34,7 @@ bool confirm_overwrite(const char* path)
     // On the console the standard output is unbuffered, so the question
     // stands on the screen before the wait.
     std::printf(MSG_OVERWRITE_QUESTION, path);
-    remember_question(path);
+    show_question_on_console(path);
     const int key = read_console_key();
     if (key == 'Y' || key == 'y') {
         std::fputs(MSG_CONTINUING, stdout);

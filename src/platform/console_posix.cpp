@@ -64,7 +64,7 @@ void stop_and_resume(int)
     sigaction(SIGTSTP, &catcher, nullptr);
     tcsetattr(ConsoleFd, TCSANOW, &RawMode);
     if (QuestionText != nullptr) {
-        (void)!write(STDOUT_FILENO, QuestionText, static_cast<std::size_t>(QuestionLength));
+        (void)!write(ConsoleFd, QuestionText, static_cast<std::size_t>(QuestionLength));
     }
     errno = saved_errno;
 }
@@ -150,26 +150,40 @@ int read_first_byte()
     return byte;
 }
 
-}  // namespace
-
-bool standard_output_is_console()
+void open_console()
 {
-    return isatty(STDOUT_FILENO) != 0;
+    if (!ConsoleTried) {
+        ConsoleTried = true;
+        // Read and written: the question may need showing there too.
+        ConsoleFd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (ConsoleFd < 0) {
+            ConsoleFd = open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
+        }
+    }
 }
 
-void set_console_question(const char* text, int length)
+// Whether the standard output is the very terminal the key is read from,
+// the controlling one: only for that does the terminal name a session.
+bool standard_output_is_the_console() { return isatty(STDOUT_FILENO) && tcgetsid(STDOUT_FILENO) != -1; }
+
+}  // namespace
+
+void show_console_question(const char* text, int length)
 {
-    // Shown again only where it was seen: on the terminal, not in a file.
-    QuestionText = standard_output_is_console() ? text : nullptr;
+    open_console();
+    if (ConsoleFd < 0) {
+        return;
+    }
+    QuestionText = text;
     QuestionLength = length;
+    if (!standard_output_is_the_console()) {
+        (void)!write(ConsoleFd, text, static_cast<std::size_t>(length));
+    }
 }
 
 int read_console_key()
 {
-    if (!ConsoleTried) {
-        ConsoleTried = true;
-        ConsoleFd = open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
-    }
+    open_console();
     if (ConsoleFd < 0 || tcgetattr(ConsoleFd, &SavedMode) != 0) {
         return CONSOLE_NO_KEY;
     }

@@ -1,5 +1,6 @@
 // The console on Windows: the console input buffer, CONIN$.
 #include "platform/console.h"
+#include "platform/standard_output.h"
 
 #include <windows.h>
 
@@ -62,14 +63,21 @@ int code_of(const KEY_EVENT_RECORD& key)
 
 }  // namespace
 
-// The Windows console has no job control, so nothing is ever shown again.
-void set_console_question(const char*, int) {}
-
-bool standard_output_is_console()
+// The Windows console has no job control, so the question is shown once:
+// on the console's own output when the standard output goes elsewhere.
+void show_console_question(const char* text, int length)
 {
-    // Only a console has a console mode; files, pipes and the NUL device do not.
-    DWORD mode = 0;
-    return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
+    if (standard_output_is_console()) {
+        return;
+    }
+    const HANDLE console = CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       nullptr, OPEN_EXISTING, 0, nullptr);
+    if (console == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    DWORD written = 0;
+    WriteConsoleA(console, text, static_cast<DWORD>(length), &written, nullptr);
+    CloseHandle(console);
 }
 
 int read_console_key()

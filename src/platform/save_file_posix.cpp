@@ -19,8 +19,11 @@ constexpr char UNIQUE_TEMPLATE[] = "XXXXXX";
 constexpr mode_t PERMISSION_BITS = 07777;
 constexpr mode_t NEW_FILE_MODE = 0666;     // what fopen "wb" creates, before the umask
 
-// The armed file, in static storage so that the handler can remove it.
+// The armed file, in static storage so that the handler can remove it; its
+// descriptor while it is open, to empty it where its folder lets nothing be
+// removed (a folder that refuses new files refuses that too).
 const char* volatile CleanupPath = nullptr;
+volatile int CleanupFd = -1;
 volatile std::sig_atomic_t CleanupArmed = 0;
 
 EndingSignalActions PreviousActions;
@@ -30,7 +33,9 @@ sigset_t HeldMask;
 void remove_armed_file_and_end(int signal_number)
 {
     if (CleanupArmed) {
-        unlink(CleanupPath);
+        if (unlink(CleanupPath) != 0 && CleanupFd >= 0) {
+            (void)!ftruncate(CleanupFd, 0);
+        }
         CleanupArmed = 0;
     }
     end_as_signalled(PreviousActions, signal_number);
@@ -107,13 +112,18 @@ void hold_ending_events()
 
 void release_ending_events() { sigprocmask(SIG_SETMASK, &HeldMask, nullptr); }
 
-void arm_cleanup(const char* path, std::FILE*)
+void arm_cleanup(const char* path, std::FILE* stream)
 {
     CleanupPath = path;
+    CleanupFd = stream == nullptr ? -1 : fileno(stream);
     CleanupArmed = 1;
 }
 
-void disarm_cleanup() { CleanupArmed = 0; }
+void disarm_cleanup()
+{
+    CleanupArmed = 0;
+    CleanupFd = -1;
+}
 
 std::FILE* open_in_place(const char* path) { return std::fopen(path, "wb"); }
 
@@ -153,6 +163,7 @@ NewFile make_new_file(const char* path, std::FILE*& out, const char*& in_place)
     const int error = errno;
     if (fd >= 0) {
         arm_cleanup(NewFilePath, nullptr);
+        CleanupFd = fd;
     }
     release_ending_events();
     if (fd < 0) {
@@ -187,4 +198,11 @@ bool sync_new_file(std::FILE* out)
 
 bool put_new_file_in_place() { return std::rename(NewFilePath, TargetPath) == 0; }
 
-void remove_file(const char* path) { unlink(path); }
+void remove_file(const char* path)
+{
+    // Where the folder lets nothing be removed, the cut-short file is emptied:
+    // no save at all rather than a broken one.
+    if (unlink(path) != 0) {
+        (void)!truncate(path, 0);
+    }
+}

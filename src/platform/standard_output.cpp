@@ -1,9 +1,26 @@
+#include "platform/standard_output.h"
+
 #include <csignal>
 #include <cstdio>
 
-#include "platform/console.h"
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
 
 static char StandardOutputBuffer[BUFSIZ];
+
+bool standard_output_is_console()
+{
+#if defined(_WIN32)
+    // Only a console has a console mode; files, pipes and the NUL device do not.
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
+#else
+    return isatty(STDOUT_FILENO) != 0;
+#endif
+}
 
 void configure_standard_output()
 {

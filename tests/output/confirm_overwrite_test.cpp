@@ -24,6 +24,29 @@ struct ExistingOutput : ConversionFiles {
 
 }  // namespace
 
+TEST(OverwriteQuestion, WithTheStandardOutputInAFileTheQuestionStillShowsOnTheTerminal)
+{
+    // savemorph a.zst b.rom old.s01 > log.txt: the log gets exactly what it
+    // always got; the terminal, where the key is read, shows the question.
+    struct Case { const char* key; const char* answer; int status; } cases[] = {
+        {"y", "\nContinuing...\n", 0},
+        {"n", "\nUser selected abort...\n", 3},
+        {"\x1A", "\nUser selected abort...\n", 3},  // Ctrl+Z, read as a key
+    };
+    for (const Case& k : cases) {
+        ExistingOutput c;
+        TerminalScript script = keys(k.key);
+        script.stdout_path = c.dir.path("log.txt");
+        const TerminalRun run = run_on_terminal(c.args(), script);
+        EXPECT_TRUE(run.question_before_keys) << k.answer;
+        EXPECT_EQ(run.exit_status, k.status) << k.answer;
+        EXPECT_EQ(run.screen, c.question()) << k.answer;
+        const Bytes log = read_file(script.stdout_path);
+        EXPECT_EQ(std::string(log.begin(), log.end()), c.question() + k.answer);
+        EXPECT_TRUE(run.mode_kept);
+    }
+}
+
 TEST(OverwriteQuestion, YesReplacesTheFile)
 {
     for (const std::string key : {"Y", "y"}) {

@@ -219,6 +219,36 @@ TEST(Replace, ANewSaveGetsTheBitsThatTheUmaskAllows)
     }
 }
 
+// A folder in which no new file can be made (nor one removed): immutable
+// for root, who may write into any folder whose mode forbids it; read-only
+// for anyone else.
+struct LockedFolder {
+    explicit LockedFolder(const std::string& path) : fd(open(path.c_str(), O_RDONLY | O_DIRECTORY)), folder(path)
+    {
+        if (geteuid() == 0) {
+            locked = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                     (flags |= FS_IMMUTABLE_FL, ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+        } else {
+            locked = chmod(path.c_str(), 0555) == 0;
+        }
+    }
+    ~LockedFolder()
+    {
+        if (geteuid() == 0 && locked) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd >= 0) close(fd);
+        chmod(folder.c_str(), 0755);
+    }
+    LockedFolder(const LockedFolder&) = delete;
+    LockedFolder& operator=(const LockedFolder&) = delete;
+    int fd;
+    std::string folder;
+    int flags = 0;
+    bool locked = false;
+};
+
 TEST(Replace, AFolderWhereNoFileCanBeMadeIsWrittenInPlace)
 {
     ExistingSave s;
@@ -227,31 +257,97 @@ TEST(Replace, AFolderWhereNoFileCanBeMadeIsWrittenInPlace)
     const std::string path = folder + "/game.s01";
     write_file(path, s.old_save);
     const ino_t inode = status_of(path).st_ino;
-    // Root may make files in any folder whose mode forbids it, but not in an
-    // immutable one; anyone else is kept out by the mode.
-    int flags = 0;
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    bool immutable = false;
-    if (geteuid() == 0) {
-        immutable = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
-                    (flags |= FS_IMMUTABLE_FL, ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
-        if (!immutable) {
-            close(fd);
+    TerminalRun run;
+    {
+        LockedFolder lock(folder);
+        if (!lock.locked) {
             GTEST_SKIP() << "root cannot lock a folder on this file system (no immutable flag)";
         }
-    } else {
-        chmod(folder.c_str(), 0555);
+        run = run_on_terminal({s.state, s.rom, path}, keys("y"));
     }
-    const TerminalRun run = run_on_terminal({s.state, s.rom, path}, keys("y"));
-    if (immutable) {
-        flags &= ~FS_IMMUTABLE_FL;
-        ioctl(fd, FS_IOC_SETFLAGS, &flags);
-    }
-    close(fd);
-    chmod(folder.c_str(), 0755);
     EXPECT_EQ(run.exit_status, 0) << run.screen;
     EXPECT_EQ(read_file(path), s.new_save);
     EXPECT_EQ(status_of(path).st_ino, inode) << "not written in place";
+}
+
+TEST(Replace, CtrlCDuringAWriteInPlaceLeavesNoCutShortSave)
+{
+    // Written in place, the old save is gone once the write begins; SIGINT
+    // at random moments must leave the whole new save, or none: the file is
+    // emptied where the folder lets nothing be removed.
+    ExistingSave s;
+    const std::string folder = s.dir.path("locked");
+    mkdir(folder.c_str(), 0755);
+    const std::string path = folder + "/game.s01";
+    std::mt19937 random(777);
+    int killed = 0, whole = 0, emptied = 0;
+    std::vector<std::string> args = target_program().wrapper;
+    args.push_back(target_program().path);
+    args.insert(args.end(), {s.state, s.rom, path});
+    for (int round = 0; round < 200; ++round) {
+        write_file(path, s.old_save);
+        LockedFolder lock(folder);
+        if (!lock.locked) {
+            GTEST_SKIP() << "root cannot lock a folder on this file system (no immutable flag)";
+        }
+        int master = -1;
+        const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            signal(SIGINT, SIG_DFL);
+            std::vector<char*> argv;
+            for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+            argv.push_back(nullptr);
+            execvp(argv[0], argv.data());
+            _exit(127);
+        }
+        (void)!write(master, "y", 1);
+        usleep(static_cast<useconds_t>(random() % 3000));
+        kill(child, SIGINT);
+        int status = 0;
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            pollfd ready = {master, POLLIN, 0};
+            if (poll(&ready, 1, 10) > 0) {
+                char drain[256];
+                (void)!read(master, drain, sizeof drain);
+            }
+        }
+        close(master);
+        const Bytes save = read_file(path);
+        const bool interrupted = WIFSIGNALED(status);
+        killed += interrupted ? 1 : 0;
+        ASSERT_TRUE(save == s.old_save || save == s.new_save || save.empty())
+            << "round " << round << ": a cut-short save of " << save.size() << " bytes";
+        whole += save == s.new_save ? 1 : 0;
+        emptied += save.empty() ? 1 : 0;
+        ASSERT_EQ(names_in(folder), std::set<std::string>{"game.s01"}) << "round " << round;
+    }
+    std::printf("in place, signalled: %d killed, %d whole, %d emptied\n", killed, whole, emptied);
+    EXPECT_GT(killed, 0);
+}
+
+TEST(Replace, ALongOutputNameKeepsTheOldSaveWhenAWriteFails)
+{
+    // Names near the file system's 255-byte limit: the new file's name does
+    // not grow with them.
+    for (const std::size_t length : {248u, 250u, 255u}) {
+        ExistingSave s;
+        const std::string path = s.dir.path(std::string(length - 4, 's') + ".s01");
+        write_file(path, s.old_save);
+        TerminalScript script = keys("y");
+        script.file_size_limit = 100000;
+        const TerminalRun run = run_on_terminal({s.state, s.rom, path}, script);
+        EXPECT_EQ(run.exit_status, 3) << length;
+        EXPECT_EQ(run.screen, s.question(path) + "\nContinuing...\n\nERROR: Error writing to file [" + path + "].\n")
+            << length;
+        EXPECT_EQ(read_file(path), s.old_save) << length;
+        std::set<std::string> expected = InputsAndSave;
+        expected.insert(path.substr(path.rfind('/') + 1));
+        EXPECT_EQ(names_in(s.dir.root), expected) << length;
+        // With room to write, it is replaced.
+        EXPECT_EQ(run_on_terminal({s.state, s.rom, path}, keys("y")).exit_status, 0) << length;
+        EXPECT_EQ(read_file(path), s.new_save) << length;
+    }
 }
 
 TEST(Replace, TwoRunsAtOnceLeaveOneWholeRecord)

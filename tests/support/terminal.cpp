@@ -50,6 +50,11 @@ bool same_mode(const termios& a, const termios& b)
             dup2(fd, STDIN_FILENO);
             close(fd);
         }
+        if (!script.stdout_path.empty()) {
+            const int fd = open(script.stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(fd, STDOUT_FILENO);
+            close(fd);
+        }
         execvp(argv[0], argv);
         _exit(127);
     }

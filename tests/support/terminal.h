@@ -11,6 +11,7 @@ struct TerminalScript {
     std::string keys;          // typed once the program waits for its key
     int signal = 0;            // or, instead of keys, a signal sent during the wait
     std::string stdin_path;    // standard input redirected from this file, if set
+    std::string stdout_path;   // standard output redirected into this file, if set, as `> FILE` does
     // Before the keys: SIGTSTP during the wait, then, once the program has
     // stopped, SIGCONT, as Ctrl+Z and `fg` in a shell do.
     bool stop_and_continue = false;
