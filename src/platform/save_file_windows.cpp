@@ -22,6 +22,10 @@ constexpr DWORD MOVE_RETRY_MILLISECONDS = 10;
 constexpr DWORD SHARE_ALL = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 bool TargetExists = false;
+DWORD TargetAttributes = 0;
+// What a user may set on a save and expects it to keep.
+constexpr DWORD KEPT_ATTRIBUTES = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                  FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 // The armed file: its path, and while it is open the handle it was opened
 // with (with DELETE access, so the handler can mark it for deletion then).
@@ -101,6 +105,21 @@ bool wide(const char* path, wchar_t (&into)[SAVE_PATH_BUFFER])
     return MultiByteToWideChar(CP_ACP, 0, path, -1, into, SAVE_PATH_BUFFER) > 0;
 }
 
+// The hidden, system and archive attributes of the old save, on the new one:
+// ReplaceFileW keeps them where it can; moved over, or where a file system
+// does not, they are set again.
+void keep_attributes()
+{
+    if (!TargetExists || TargetAttributes == INVALID_FILE_ATTRIBUTES) {
+        return;
+    }
+    const DWORD now = GetFileAttributesA(TargetPath);
+    const DWORD kept = TargetAttributes & KEPT_ATTRIBUTES;
+    if (now != INVALID_FILE_ATTRIBUTES && (now & KEPT_ATTRIBUTES) != kept) {
+        SetFileAttributesA(TargetPath, (now & ~KEPT_ATTRIBUTES) | kept);
+    }
+}
+
 bool retry_while_busy(DWORD error) { return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION; }
 
 }  // namespace
@@ -157,6 +176,7 @@ NewFile make_new_file(const char* path, std::FILE*& out, const char*& in_place)
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
     TargetExists = existing != INVALID_HANDLE_VALUE;
     if (TargetExists) {
+        TargetAttributes = GetFileAttributesA(TargetPath);
         const DWORD type = GetFileType(existing);
         CloseHandle(existing);
         if (type != FILE_TYPE_DISK) {
@@ -208,11 +228,10 @@ bool put_new_file_in_place()
     for (int attempt = 0; attempt < MOVE_ATTEMPTS; ++attempt) {
         // An existing save keeps its attributes and security settings;
         // where the file system refuses that, it is moved over as a new one.
-        if (TargetExists && ReplaceFileW(target, replacement, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                                         nullptr)) {
-            return true;
-        }
-        if (MoveFileExW(replacement, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const bool replaced = TargetExists && ReplaceFileW(target, replacement, nullptr,
+                                                           REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
+        if (replaced || MoveFileExW(replacement, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            keep_attributes();
             return true;
         }
         if (!retry_while_busy(GetLastError())) {

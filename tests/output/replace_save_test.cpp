@@ -14,6 +14,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 
@@ -467,5 +468,55 @@ TEST(Replace, AClosedStandardOutputKeepsTheRunsOwnStatus)
         const RunResult run = run_program(c.usage ? std::vector<std::string>{} : files.args(), options);
         EXPECT_EQ(run.signal, 0) << c.name;
         EXPECT_EQ(run.exit_status, c.status) << c.name;
+    }
+}
+
+TEST(Replace, AHiddenOrSystemSaveKeepsItsAttributesOnWindows)
+{
+    if (!target_program().windows) {
+        GTEST_SKIP() << "file attributes are the Windows build's (run under Wine)";
+    }
+    // Wine keeps a file's DOS attributes in this extended attribute, as hexadecimal text.
+    const char* const DOS_ATTRIBUTES = "user.DOSATTRIB";
+    for (const std::string attributes : {"0x2", "0x6"}) {  // hidden; hidden and system
+        ExistingSave s;
+        if (setxattr(s.out.c_str(), DOS_ATTRIBUTES, attributes.data(), attributes.size(), 0) != 0) {
+            GTEST_SKIP() << "this file system keeps no extended attributes";
+        }
+        std::vector<std::string> args = target_program().wrapper;
+        args.push_back(target_program().path);
+        args.insert(args.end(), {s.state, s.rom, s.out});
+        int master = -1;
+        const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::vector<char*> argv;
+            for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+            argv.push_back(nullptr);
+            execvp(argv[0], argv.data());
+            _exit(127);
+        }
+        // Typed ahead into Wine's console: it answers the question once asked.
+        (void)!write(master, "y", 1);
+        int status = -1;
+        for (int waited = 0; waited < 3000 && waitpid(child, &status, WNOHANG) == 0; ++waited) {
+            pollfd ready = {master, POLLIN, 0};
+            if (poll(&ready, 1, 10) > 0) {
+                char drain[256];
+                (void)!read(master, drain, sizeof drain);
+            }
+        }
+        if (waitpid(child, &status, WNOHANG) == 0) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            FAIL() << "the program did not end within 30 s";
+        }
+        close(master);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << attributes;
+        EXPECT_EQ(read_file(s.out), s.new_save) << attributes;
+        char kept[32] = {};
+        const ssize_t length = getxattr(s.out.c_str(), DOS_ATTRIBUTES, kept, sizeof kept - 1);
+        EXPECT_EQ(std::string(kept, length > 0 ? static_cast<std::size_t>(length) : 0), attributes);
+        EXPECT_EQ(names_in(s.dir.root), InputsAndSave) << attributes;
     }
 }
