@@ -10,6 +10,7 @@
 #include "output/output_messages.h"
 #include "output/real_time_save.h"
 #include "platform/stream_io.h"
+#include "resume/run_resume_rom.h"
 #include "stage_result.h"
 #include "translate/register_pages.h"
 
@@ -31,6 +32,14 @@ int run_savemorph(int argc, char** argv)
             return EXIT_DONE;
         }
         return run_info(argc - 2, argv + 2);
+    }
+    // A real-time save and its ROM become a ROM that resumes the save.
+    if (argc >= 2 && std::strcmp(argv[1], "--resume-rom") == 0) {
+        if (argc < REQUIRED_ARGUMENTS + 1) {
+            print_usage();
+            return EXIT_DONE;
+        }
+        return run_resume_rom(argv[2], argv[3], argv[4]);
     }
     if (argc < REQUIRED_ARGUMENTS) {
         print_usage();

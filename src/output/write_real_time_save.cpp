@@ -2,11 +2,8 @@
 
 #include "input/rom_tag.h"
 #include "input/state_image.h"
-#include "output/confirm_overwrite.h"
-#include "output/output_messages.h"
+#include "output/output_stream.h"
 #include "output/real_time_save.h"
-#include "platform/save_file.h"
-#include "platform/stream_io.h"
 #include "stage_result.h"
 #include "translate/register_pages.h"
 #include "translate/resume_frame.h"
@@ -96,33 +93,12 @@ bool write_fields(std::FILE* out)
 
 int write_real_time_save(const char* path)
 {
-    // A directory can never take the save: no question is asked about it.
-    if (path_is_directory(path)) {
-        std::printf(MSG_CANT_OPEN_FOR_WRITING, path);
-        return STAGE_FAILED;
-    }
-    if (!confirm_overwrite(path)) {
-        return STAGE_FAILED;
-    }
-    std::FILE* out = nullptr;
-    switch (open_save_stream(path, out)) {
-    case SAVE_OPENED:
-        break;
-    case SAVE_CANT_OPEN:
-        std::printf(MSG_CANT_OPEN_FOR_WRITING, path);
-        return STAGE_FAILED;
-    case SAVE_CANT_CREATE:
-        std::printf(MSG_ERROR_WRITING, path);
+    std::FILE* out = begin_output(path);
+    if (out == nullptr) {
         return STAGE_FAILED;
     }
     // Only now that the output is open does the frame go onto the stack, so
     // that wram_7e carries it and reg_s points below it.
     push_resume_frame();
-    // Every write, the flush and the close are checked: a save cut short must
-    // not be reported as written, nor replace the save that was there.
-    if (!finish_save_stream(out, write_fields(out))) {
-        std::printf(MSG_ERROR_WRITING, path);
-        return STAGE_FAILED;
-    }
-    return STAGE_OK;
+    return end_output(path, out, write_fields(out)) ? STAGE_OK : STAGE_FAILED;
 }

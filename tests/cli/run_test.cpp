@@ -16,7 +16,8 @@ const std::string UsageText =
     "\n\t file.zst = (input file) ZSNES save state file "
     "\n\t file.rom = (input file) ROM file in SF7 format"
     "\n\t file.s01 = (output file) name of SF7 real time save\n\n"
-    "       SAVEMORPH --info file... (shows what each state, ROM file or real time save holds)\n\n";
+    "       SAVEMORPH --info file... (shows what each state, ROM file or real time save holds)\n\n"
+    "       SAVEMORPH --resume-rom file.s01 file.rom out.sfc (a ROM that resumes the save in any emulator)\n\n";
 
 using Conversion = ConversionFiles;
 

@@ -1,0 +1,8 @@
+// Messages of the resume-ROM mode, exactly as users and scripts see them.
+#pragma once
+
+inline constexpr char MSG_NOT_A_SAVE[] = "\nERROR: File [%s] is not an SF7 real-time save (229,376 bytes).\n";
+inline constexpr char MSG_SAVE_IN_EMULATION_MODE[] =
+    "\nERROR: File [%s] resumes the game in emulation mode, which a resume ROM cannot restore.\n";
+inline constexpr char MSG_MAP_NOT_SERVED[] =
+    "\nERROR: File [%s] needs a co-processor or a map that a resume ROM cannot serve (larger than 2 MiB, or neither low-ROM nor high-ROM).\n";

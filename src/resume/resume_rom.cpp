@@ -1,0 +1,109 @@
+#include "resume/resume_rom.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "input/le_bytes.h"
+#include "output/real_time_save.h"
+#include "resume/opcodes.h"
+#include "resume/restore_routine.h"
+
+namespace {
+
+constexpr std::size_t LOW_ROM_BANK = 0x8000;    // each 32 KiB a bank at $8000-$FFFF
+constexpr std::size_t HIGH_ROM_BANK = 0x10000;  // each 64 KiB a bank $C0+n
+constexpr std::uint32_t LOW_ROM_FIRST_BANK = 0x80;
+constexpr std::uint32_t HIGH_ROM_FIRST_BANK = 0xC0;
+constexpr std::size_t ROUTINE_AT = RTS_SIZE;    // in the upper half, right after the save
+constexpr std::uint32_t HEADER_BLOCK_ADDRESS = 0xFFC0;  // where the header block lies in bank $00
+
+std::size_t power_of_two_at_or_above(std::size_t size)
+{
+    std::size_t power = 1;
+    while (power < size) {
+        power *= 2;
+    }
+    return power;
+}
+
+// Mirrors the image up to `half` as the console's mapping repeats it: a
+// size that is no power of two repeats its last part up to the next one.
+void mirror(std::uint8_t* image, std::size_t size, std::size_t half)
+{
+    while (size < half) {
+        std::size_t base = 1;
+        while (base * 2 <= size) {
+            base *= 2;
+        }
+        if (base == size) {
+            std::memcpy(image + size, image, size);
+            size *= 2;
+            continue;
+        }
+        const std::size_t rest = size - base;
+        for (std::size_t at = size; at < 2 * base; at += rest) {
+            std::memcpy(image + at, image + base, std::min(rest, 2 * base - at));
+        }
+        size = 2 * base;
+    }
+}
+
+// The header's checksum pair for the new image: the sum of every byte with
+// checksum 0x0000 and complement 0xFFFF in place, which sum as the final
+// pair does.
+void set_checksum(std::uint8_t* image, std::size_t size, std::uint32_t header)
+{
+    store_u16le(image + header + RH_COMPLEMENT, 0xFFFF);
+    store_u16le(image + header + RH_CHECKSUM, 0x0000);
+    std::uint32_t sum = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        sum += image[i];
+    }
+    const auto checksum = static_cast<std::uint16_t>(sum);
+    store_u16le(image + header + RH_CHECKSUM, checksum);
+    store_u16le(image + header + RH_COMPLEMENT, static_cast<std::uint16_t>(~checksum));
+}
+
+}  // namespace
+
+std::size_t resume_image_size(std::size_t game_size)
+{
+    return std::max(2 * power_of_two_at_or_above(game_size), RESUME_IMAGE_MIN);
+}
+
+void build_resume_rom(std::uint8_t* image, std::size_t game_size, RomMapping mapping, std::uint32_t header,
+                      const std::uint8_t* save)
+{
+    const std::size_t size = resume_image_size(game_size);
+    const std::size_t half = size / 2;
+    mirror(image, game_size, half);
+    std::memset(image + half, 0, half);
+    std::memcpy(image + half, save, RTS_SIZE);
+
+    const bool low = mapping == ROM_LOW;
+    const std::size_t bank_bytes = low ? LOW_ROM_BANK : HIGH_ROM_BANK;
+    const SaveInRom in_rom = {static_cast<std::uint32_t>((low ? LOW_ROM_FIRST_BANK : HIGH_ROM_FIRST_BANK) + half / bank_bytes),
+                              static_cast<std::uint32_t>(bank_bytes)};
+    assemble_restore_routine(in_rom, image + half + ROUTINE_AT);
+
+    // $00:FFF0 in the game's first bank: JML to the routine; the reset
+    // vector, header byte 0x3C, points there.
+    const std::uint32_t entry = header + (RESUME_ENTRY - HEADER_BLOCK_ADDRESS);
+    const std::uint32_t routine = save_address(in_rom, ROUTINE_AT);
+    image[entry] = OP_JML;
+    image[entry + 1] = static_cast<std::uint8_t>(routine);
+    image[entry + 2] = static_cast<std::uint8_t>(routine >> 8);
+    image[entry + 3] = static_cast<std::uint8_t>(routine >> 16);
+    store_u16le(image + header + RH_RESET, RESUME_ENTRY);
+    set_checksum(image, size, header);
+}
+
+void deinterleave_high_rom(std::uint8_t* image, std::size_t size, std::uint8_t* scratch)
+{
+    const std::size_t blocks = size / LOW_ROM_BANK;
+    std::memcpy(scratch, image, size);
+    for (std::size_t k = 0; k < blocks / 2; ++k) {
+        std::memcpy(image + (2 * k + 1) * LOW_ROM_BANK, scratch + k * LOW_ROM_BANK, LOW_ROM_BANK);
+        std::memcpy(image + 2 * k * LOW_ROM_BANK, scratch + (blocks / 2 + k) * LOW_ROM_BANK, LOW_ROM_BANK);
+    }
+}
