@@ -1,0 +1,102 @@
+// A resume ROM started on an accurate SNES core continues the game where its
+// save was taken: the picture is the game's own, pixel for pixel, and each
+// part of the save is seen to matter.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "support/files.h"
+#include "support/process.h"
+#include "support/snes_core.h"
+#include "support/test_game.h"
+
+namespace {
+
+constexpr int PLAIN_FRAMES = 120;
+constexpr int RESUMED_FRAMES = 60;
+
+// Runs --resume-rom on a save and the game's ROM, and the result on the core.
+CoreRun resume(const TestGame& game, const Bytes& save, const std::string& name)
+{
+    TempDir dir;
+    write_file(dir.path("game.s01"), save);
+    write_file(dir.path("game.sfc"), game.rom);
+    const RunResult made = run_program({"--resume-rom", dir.path("game.s01"), dir.path("game.sfc"), dir.path("out.sfc")});
+    CoreRun run;
+    if (made.exit_status != 0) {
+        run.error = name + ": --resume-rom ended with status " + std::to_string(made.exit_status) + made.output;
+        return run;
+    }
+    return run_on_snes_core(read_file(dir.path("out.sfc")), RESUMED_FRAMES);
+}
+
+// Both pictures as PNG files beside the tests, for the reader.
+std::string keep_pictures(const std::string& name, const Picture& expected, const Picture& got)
+{
+    const std::string folder = SAVEMORPH_PICTURE_DIR;
+    std::filesystem::create_directories(folder);
+    write_png(folder + "/" + name + "-expected.png", expected);
+    write_png(folder + "/" + name + "-resumed.png", got);
+    return " (pictures: " + folder + "/" + name + "-*.png)";
+}
+
+std::size_t differing_pixels(const Picture& a, const Picture& b)
+{
+    if (a.width != b.width || a.height != b.height) return a.pixels.size() + b.pixels.size();
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) count += a.pixels[i] != b.pixels[i];
+    return count;
+}
+
+}  // namespace
+
+TEST(ResumedPicture, TheTestGamesSaveResumesToTheGamesOwnPicture)
+{
+    if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
+    for (const RomMapping mapping : {ROM_LOW, ROM_HIGH}) {
+        const std::string name = mapping == ROM_LOW ? "low-rom" : "high-rom";
+        const TestGame game = build_test_game(mapping);
+        const CoreRun plain = run_on_snes_core(game.rom, PLAIN_FRAMES);
+        ASSERT_TRUE(plain.ran) << name << ": " << plain.error;
+        const CoreRun resumed = resume(game, game.save, name);
+        ASSERT_TRUE(resumed.ran) << name << ": " << resumed.error;
+        const std::size_t differ = differing_pixels(plain.last_frame, resumed.last_frame);
+        EXPECT_EQ(differ, 0u) << name << ": " << differ << " pixels differ"
+                              << (differ ? keep_pictures(name, plain.last_frame, resumed.last_frame) : "");
+    }
+}
+
+TEST(ResumedPicture, EachPartOfTheSaveIsSeenInThePicture)
+{
+    if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
+    const TestGame game = build_test_game(ROM_LOW);
+    const CoreRun plain = run_on_snes_core(game.rom, PLAIN_FRAMES);
+    ASSERT_TRUE(plain.ran) << plain.error;
+    const std::uint32_t s = GAME_S;
+    struct Case { const char* name; std::function<void(Bytes&)> spoil; } cases[] = {
+        {"latch byte of $210D", [](Bytes& v) { v[0x37F22] ^= 0x01; }},
+        {"page byte of $210D", [](Bytes& v) { v[0x37800 + 0x0D] ^= 0x01; }},
+        {"A", [](Bytes& v) { v[0x37FF0] ^= 0x11; v[0x37FF1] ^= 0x11; }},
+        {"X", [](Bytes& v) { v[0x37FF2] ^= 0x02; }},
+        {"Y", [](Bytes& v) { v[0x37FF4] ^= 0x02; }},
+        {"D", [](Bytes& v) { v[0x37FF8] ^= 0x02; }},
+
+        {"DB", [s](Bytes& v) { v[s - 5] ^= 0x01; }},
+        {"P", [s](Bytes& v) { v[s - 3] ^= 0x20; }},
+        {"PC", [s, &game](Bytes& v) { v[s - 1] = game.stop_address >> 8; v[s - 2] = game.stop_address & 0xFF; }},
+        {"a WRAM byte in bank $7E", [](Bytes& v) { v[GAME_D] ^= 0x1F; }},
+        {"a WRAM byte in bank $7F", [](Bytes& v) { v[0x10000 + (GAME_LONG & 0xFFFF)] ^= 0x1F; }},
+        {"a VRAM byte", [](Bytes& v) { v[0x20000] ^= 0xFF; }},
+        {"a CGRAM colour", [](Bytes& v) { v[0x37B00 + 14] ^= 0x1F; }},
+        {"an OAM byte", [](Bytes& v) { v[0x37D00] ^= 0x40; }},
+        {"brightness", [](Bytes& v) { v[0x37800] = 0x07; }},
+    };
+    for (const Case& c : cases) {
+        Bytes save = game.save;
+        c.spoil(save);
+        const CoreRun resumed = resume(game, save, c.name);
+        ASSERT_TRUE(resumed.ran) << c.name << ": " << resumed.error;
+        EXPECT_NE(differing_pixels(plain.last_frame, resumed.last_frame), 0u) << c.name << ": the picture did not change";
+    }
+}

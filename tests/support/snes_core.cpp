@@ -1,0 +1,282 @@
+#include "support/snes_core.h"
+
+#include <dlfcn.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#if SAVEMORPH_HAVE_LIBRETRO
+#include <libretro.h>
+
+namespace {
+
+constexpr const char* CORE_PATHS[] = {
+    "/usr/lib/x86_64-linux-gnu/libretro/bsnes_mercury_accuracy_libretro.so",
+    "/usr/lib/libretro/bsnes_mercury_accuracy_libretro.so",
+};
+constexpr int RUN_SECONDS = 120;
+
+// The child's front end: what the core hands over.
+retro_pixel_format Format = RETRO_PIXEL_FORMAT_0RGB1555;
+Picture Frame;
+
+bool environment(unsigned command, void* data)
+{
+    switch (command) {
+    case RETRO_ENVIRONMENT_SET_PIXEL_FORMAT:
+        Format = *static_cast<const retro_pixel_format*>(data);
+        return true;
+    case RETRO_ENVIRONMENT_GET_CAN_DUPE:
+        *static_cast<bool*>(data) = true;
+        return true;
+    case RETRO_ENVIRONMENT_GET_SYSTEM_DIRECTORY:
+    case RETRO_ENVIRONMENT_GET_SAVE_DIRECTORY:
+        *static_cast<const char**>(data) = "/tmp";
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::uint32_t to_rgb(const std::uint8_t* p)
+{
+    switch (Format) {
+    case RETRO_PIXEL_FORMAT_XRGB8888: {
+        std::uint32_t value;
+        std::memcpy(&value, p, 4);
+        return value & 0xFFFFFF;
+    }
+    case RETRO_PIXEL_FORMAT_RGB565: {
+        const unsigned v = p[0] | p[1] << 8;
+        return ((v >> 11 & 0x1F) << 19) | ((v >> 5 & 0x3F) << 10) | ((v & 0x1F) << 3);
+    }
+    default: {
+        const unsigned v = p[0] | p[1] << 8;
+        return ((v >> 10 & 0x1F) << 19) | ((v >> 5 & 0x1F) << 11) | ((v & 0x1F) << 3);
+    }
+    }
+}
+
+void video(const void* data, unsigned width, unsigned height, std::size_t pitch)
+{
+    if (data == nullptr) {
+        return;  // the same frame again
+    }
+    const unsigned bytes = Format == RETRO_PIXEL_FORMAT_XRGB8888 ? 4 : 2;
+    Frame.width = width;
+    Frame.height = height;
+    Frame.pixels.resize(std::size_t{width} * height);
+    for (unsigned y = 0; y < height; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(data) + y * pitch;
+        for (unsigned x = 0; x < width; ++x) {
+            Frame.pixels[std::size_t{y} * width + x] = to_rgb(row + x * bytes);
+        }
+    }
+}
+
+void audio(std::int16_t, std::int16_t) {}
+std::size_t audio_batch(const std::int16_t*, std::size_t frames) { return frames; }
+void input_poll() {}
+std::int16_t input_state(unsigned, unsigned, unsigned, unsigned) { return 0; }
+
+template <typename F>
+F symbol(void* core, const char* name)
+{
+    return reinterpret_cast<F>(dlsym(core, name));
+}
+
+// In the child: runs the core and writes the picture (width, height, pixels) to `out`.
+[[noreturn]] void run_child(const std::string& path, const Bytes& rom, int frames, int out)
+{
+    void* core = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (core == nullptr) {
+        _exit(2);
+    }
+    symbol<void (*)(retro_environment_t)>(core, "retro_set_environment")(environment);
+    symbol<void (*)(retro_video_refresh_t)>(core, "retro_set_video_refresh")(video);
+    symbol<void (*)(retro_audio_sample_t)>(core, "retro_set_audio_sample")(audio);
+    symbol<void (*)(retro_audio_sample_batch_t)>(core, "retro_set_audio_sample_batch")(audio_batch);
+    symbol<void (*)(retro_input_poll_t)>(core, "retro_set_input_poll")(input_poll);
+    symbol<void (*)(retro_input_state_t)>(core, "retro_set_input_state")(input_state);
+    symbol<void (*)()>(core, "retro_init")();
+    retro_game_info game = {"game.sfc", rom.data(), rom.size(), nullptr};
+    if (!symbol<bool (*)(const retro_game_info*)>(core, "retro_load_game")(&game)) {
+        _exit(3);
+    }
+    const auto run = symbol<void (*)()>(core, "retro_run");
+    for (int frame = 0; frame < frames; ++frame) {
+        run();
+    }
+    const auto memory = symbol<void* (*)(unsigned)>(core, "retro_get_memory_data")(RETRO_MEMORY_SYSTEM_RAM);
+    const auto memory_size = symbol<std::size_t (*)(unsigned)>(core, "retro_get_memory_size")(RETRO_MEMORY_SYSTEM_RAM);
+    std::vector<std::uint8_t> wram(0x20000, 0);
+    if (memory != nullptr) std::memcpy(wram.data(), memory, std::min<std::size_t>(memory_size, wram.size()));
+    (void)!write(out, wram.data(), wram.size());
+    const std::uint32_t size[2] = {Frame.width, Frame.height};
+    (void)!write(out, size, sizeof size);
+    const char* bytes = reinterpret_cast<const char*>(Frame.pixels.data());
+    std::size_t left = Frame.pixels.size() * sizeof(std::uint32_t);
+    while (left > 0) {
+        const ssize_t wrote = write(out, bytes, left);
+        if (wrote <= 0) break;
+        bytes += wrote;
+        left -= static_cast<std::size_t>(wrote);
+    }
+    _exit(0);
+}
+
+}  // namespace
+
+#else
+namespace {
+[[noreturn]] void run_child(const std::string&, const Bytes&, int, int) { _exit(4); }
+constexpr const char* CORE_PATHS[] = {""};
+constexpr int RUN_SECONDS = 1;
+}  // namespace
+#endif
+
+std::string snes_core_path()
+{
+#if SAVEMORPH_HAVE_LIBRETRO
+    for (const char* path : CORE_PATHS) {
+        if (access(path, R_OK) == 0) return path;
+    }
+#endif
+    return "";
+}
+
+CoreRun run_on_snes_core(const Bytes& rom, int frames)
+{
+    CoreRun result;
+    const std::string path = snes_core_path();
+    if (path.empty()) {
+        result.error = "the SNES core or libretro.h is not installed (Debian: libretro-bsnes-mercury-accuracy, retroarch-dev)";
+        return result;
+    }
+    int pipe_fds[2];
+    if (pipe(pipe_fds) != 0) {
+        result.error = "pipe failed";
+        return result;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipe_fds[0]);
+        run_child(path, rom, frames, pipe_fds[1]);
+    }
+    close(pipe_fds[1]);
+    std::string received;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(RUN_SECONDS);
+    for (;;) {
+        pollfd ready = {pipe_fds[0], POLLIN, 0};
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            result.error = "the core did not finish within the time allowed";
+            break;
+        }
+        if (poll(&ready, 1, 100) <= 0) continue;
+        char buffer[65536];
+        const ssize_t got = read(pipe_fds[0], buffer, sizeof buffer);
+        if (got <= 0) break;
+        received.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(pipe_fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!result.error.empty()) return result;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        result.error = "the core run ended with status " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        return result;
+    }
+    constexpr std::size_t WRAM_BYTES = 0x20000;
+    std::uint32_t size[2] = {0, 0};
+    if (received.size() < WRAM_BYTES + sizeof size) {
+        result.error = "the core gave no picture";
+        return result;
+    }
+    result.wram.assign(received.begin(), received.begin() + WRAM_BYTES);
+    received.erase(0, WRAM_BYTES);
+    std::memcpy(size, received.data(), sizeof size);
+    result.last_frame.width = size[0];
+    result.last_frame.height = size[1];
+    result.last_frame.pixels.resize(std::size_t{size[0]} * size[1]);
+    if (received.size() != sizeof size + result.last_frame.pixels.size() * 4) {
+        result.error = "the core's picture came short";
+        return result;
+    }
+    std::memcpy(result.last_frame.pixels.data(), received.data() + sizeof size, result.last_frame.pixels.size() * 4);
+    result.ran = true;
+    return result;
+}
+
+namespace {
+
+std::uint32_t crc32(const std::uint8_t* bytes, std::size_t size, std::uint32_t crc = 0)
+{
+    crc = ~crc;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void put32be(Bytes& out, std::uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+void chunk(Bytes& png, const char* type, const Bytes& data)
+{
+    put32be(png, static_cast<std::uint32_t>(data.size()));
+    Bytes body(type, type + 4);
+    body.insert(body.end(), data.begin(), data.end());
+    png.insert(png.end(), body.begin(), body.end());
+    put32be(png, crc32(body.data(), body.size()));
+}
+
+}  // namespace
+
+void write_png(const std::string& path, const Picture& picture)
+{
+    // Rows of RGB with filter byte 0, in stored (uncompressed) deflate blocks.
+    Bytes raw;
+    for (unsigned y = 0; y < picture.height; ++y) {
+        raw.push_back(0);
+        for (unsigned x = 0; x < picture.width; ++x) {
+            const std::uint32_t p = picture.pixels[std::size_t{y} * picture.width + x];
+            raw.insert(raw.end(), {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                                   static_cast<std::uint8_t>(p)});
+        }
+    }
+    Bytes zlib = {0x78, 0x01};
+    for (std::size_t at = 0; at < raw.size() || at == 0; at += 65535) {
+        const std::size_t part = std::min<std::size_t>(65535, raw.size() - at);
+        zlib.push_back(at + part >= raw.size() ? 1 : 0);
+        zlib.insert(zlib.end(), {static_cast<std::uint8_t>(part), static_cast<std::uint8_t>(part >> 8),
+                                 static_cast<std::uint8_t>(~part), static_cast<std::uint8_t>(~part >> 8)});
+        zlib.insert(zlib.end(), raw.begin() + static_cast<long>(at), raw.begin() + static_cast<long>(at + part));
+        if (raw.empty()) break;
+    }
+    std::uint32_t a = 1, b = 0;
+    for (const std::uint8_t byte : raw) {
+        a = (a + byte) % 65521;
+        b = (b + a) % 65521;
+    }
+    put32be(zlib, b << 16 | a);
+    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Bytes header;
+    put32be(header, picture.width);
+    put32be(header, picture.height);
+    header.insert(header.end(), {8, 2, 0, 0, 0});
+    chunk(png, "IHDR", header);
+    chunk(png, "IDAT", zlib);
+    chunk(png, "IEND", {});
+    write_file(path, png);
+}

@@ -1,0 +1,33 @@
+// An accurate SNES emulator core (Debian's libretro-bsnes-mercury-accuracy)
+// driven by a small libretro front end: a ROM from memory, N frames with no
+// input, the last frame's pixels. Each run is a child process of its own, so
+// the core starts fresh, and it is bounded in time.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/files.h"
+
+struct Picture {
+    unsigned width = 0;
+    unsigned height = 0;
+    std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, row by row
+    bool operator==(const Picture& other) const = default;
+};
+
+struct CoreRun {
+    bool ran = false;
+    std::string error;  // why it did not run
+    Picture last_frame;
+    Bytes wram;  // the console's work RAM after the last frame
+};
+
+// The path of the core, or empty when it is not installed.
+std::string snes_core_path();
+
+CoreRun run_on_snes_core(const Bytes& rom, int frames);
+
+// Writes the picture as a PNG file, for a reader to look at after a failure.
+void write_png(const std::string& path, const Picture& picture);
