@@ -100,3 +100,28 @@ TEST(ResumedPicture, EachPartOfTheSaveIsSeenInThePicture)
         EXPECT_NE(differing_pixels(plain.last_frame, resumed.last_frame), 0u) << c.name << ": the picture did not change";
     }
 }
+
+TEST(ResumedPicture, AStateTheRealEmulatorSavedOfTheGameResumesToItsPicture)
+{
+    // ZSNES 1.51 runs the game and saves with its F2 key; the state is
+    // converted, made a resume ROM, and run on the accurate core.
+    if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
+    const TestGame game = build_test_game(ROM_LOW);
+    TempDir dir;
+    write_file(dir.path("game.sfc"), game.rom);
+    RunOptions options;
+    options.program = SAVEMORPH_SOURCE_DIR "/tests/zsnes/save_with_zsnes.sh";
+    const RunResult saved = run_program({dir.path("zsnes"), dir.path("game.sfc"), dir.path("game.zst")}, options);
+    if (saved.exit_status == 77) GTEST_SKIP() << saved.output;
+    ASSERT_EQ(saved.exit_status, 0) << saved.output << saved.errors;
+    const RunResult converted = run_program({dir.path("game.zst"), dir.path("game.sfc"), dir.path("game.s01")});
+    ASSERT_EQ(converted.exit_status, 0) << converted.output;
+
+    const CoreRun plain = run_on_snes_core(game.rom, PLAIN_FRAMES);
+    ASSERT_TRUE(plain.ran) << plain.error;
+    const CoreRun resumed = resume(game, read_file(dir.path("game.s01")), "zsnes");
+    ASSERT_TRUE(resumed.ran) << resumed.error;
+    const std::size_t differ = differing_pixels(plain.last_frame, resumed.last_frame);
+    EXPECT_EQ(differ, 0u) << differ << " pixels differ"
+                          << (differ ? keep_pictures("zsnes", plain.last_frame, resumed.last_frame) : "");
+}
