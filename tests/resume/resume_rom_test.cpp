@@ -1,1 +1,160 @@
-// placeholder
+// savemorph --resume-rom as a user runs it: the image it writes, and the
+// status and message for each input it refuses.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <numeric>
+
+#include "resume/resume_rom.h"
+#include "support/files.h"
+#include "support/process.h"
+#include "support/rom_images.h"
+#include "support/test_game.h"
+
+namespace {
+
+struct ResumeFiles {
+    ResumeFiles()
+    {
+        write_file(save, game.save);
+        write_file(rom, game.rom);
+    }
+    TestGame game = build_test_game(ROM_LOW);
+    TempDir dir;
+    std::string save = dir.path("SFGAME.S01");
+    std::string rom = dir.path("game.sfc");
+    std::string out = dir.path("resume.sfc");
+};
+
+unsigned image_sum(const Bytes& image) { return std::accumulate(image.begin(), image.end(), 0u) & 0xFFFF; }
+
+}  // namespace
+
+TEST(ResumeRom, TheImageIsTheGameMirroredWithSixBytesChangedThenTheSaveAndTheRoutine)
+{
+    ResumeFiles f;
+    const RunResult run = run_program({"--resume-rom", f.save, f.rom, f.out});
+    ASSERT_EQ(run.exit_status, 0) << run.output;
+    EXPECT_EQ(run.output, "");
+    const Bytes image = read_file(f.out);
+    ASSERT_EQ(image.size(), 0x80000u);  // 2 x max(128 KiB, 256 KiB)
+    // The lower half: the game four times, its first copy changed in the
+    // reset vector and $FFF0-$FFF3 (a JML), and in the checksum pair.
+    for (std::size_t i = 0; i < 0x40000; ++i) {
+        const bool checksum_pair = i >= 0x7FDC && i < 0x7FE0;
+        const bool entry = (i >= 0x7FF0 && i < 0x7FF4) || i == 0x7FFC || i == 0x7FFD;
+        if (!checksum_pair && !entry) {
+            ASSERT_EQ(image[i], f.game.rom[i % f.game.rom.size()]) << "image byte 0x" << std::hex << i;
+        }
+    }
+    EXPECT_EQ(get16(image, 0x7FFC), 0xFFF0) << "reset vector";
+    EXPECT_EQ(image[0x7FF0], 0x5C) << "JML";
+    // The routine's bank: after the save, in the upper half's eighth bank.
+    EXPECT_EQ(image[0x7FF3], 0x80 + 8 + 7);
+    EXPECT_EQ(get16(image, 0x7FF1), 0x8000);
+    EXPECT_EQ(Bytes(image.begin() + 0x40000, image.begin() + 0x40000 + SAVE_SIZE), f.game.save);
+    // The header's checksum pair holds for the new image.
+    EXPECT_EQ(get16(image, 0x7FDC) + get16(image, 0x7FDE), 0xFFFFu);
+    EXPECT_EQ(get16(image, 0x7FDE), image_sum(image));
+    // --info calls it a ROM image whose checksum matches.
+    const RunResult info = run_program({"--info", f.out});
+    EXPECT_NE(info.output.find("OK (the image sums to it)"), std::string::npos) << info.output;
+}
+
+TEST(ResumeRom, TheNewSizeIsTwiceTheGamesPowerOfTwoAndAtLeast512KiB)
+{
+    struct Case { std::size_t game, image; } cases[] = {
+        {0x8000, 0x80000}, {0x40000, 0x80000}, {0x40001, 0x100000}, {0x100000, 0x200000}, {0x180000, 0x400000},
+        {0x200000, 0x400000},
+    };
+    for (const Case& c : cases) EXPECT_EQ(resume_image_size(c.game), c.image) << std::hex << c.game;
+}
+
+TEST(ResumeRom, AnInterleavedHighRomWithACopierHeaderIsPutInBankOrderFirst)
+{
+    ResumeFiles plain;
+    const TestGame high = build_test_game(ROM_HIGH);
+    write_file(plain.rom, high.rom);
+    write_file(plain.save, high.save);
+    ASSERT_EQ(run_program({"--resume-rom", plain.save, plain.rom, plain.out}).exit_status, 0);
+    // The copier's form: a 512-byte header, then each bank's upper 32 KiB,
+    // then each bank's lower 32 KiB.
+    Bytes copier(512, 0);
+    const std::size_t banks = high.rom.size() / 0x10000;
+    for (std::size_t k = 0; k < banks; ++k) copier.insert(copier.end(), high.rom.begin() + static_cast<long>(k * 0x10000 + 0x8000), high.rom.begin() + static_cast<long>(k * 0x10000 + 0x10000));
+    for (std::size_t k = 0; k < banks; ++k) copier.insert(copier.end(), high.rom.begin() + static_cast<long>(k * 0x10000), high.rom.begin() + static_cast<long>(k * 0x10000 + 0x8000));
+    const std::string interleaved = plain.dir.path("game.smc");
+    write_file(interleaved, copier);
+    const std::string out = plain.dir.path("from-copier.sfc");
+    const RunResult run = run_program({"--resume-rom", plain.save, interleaved, out});
+    ASSERT_EQ(run.exit_status, 0) << run.output;
+    EXPECT_EQ(read_file(out), read_file(plain.out));
+}
+
+TEST(ResumeRom, EachInputThatCannotServeGetsItsMessageAndStatus)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ResumeFiles&)> arrange;
+        std::function<std::string(const ResumeFiles&)> message;
+        int status;
+    };
+    const Case cases[] = {
+        {"save missing", [](ResumeFiles& f) { std::remove(f.save.c_str()); },
+         [](const ResumeFiles& f) { return "\nERROR: Can't open file [" + f.save + "] for reading.\n"; }, 1},
+        {"save one byte short", [](ResumeFiles& f) { Bytes s = f.game.save; s.pop_back(); write_file(f.save, s); },
+         [](const ResumeFiles& f) { return "\nERROR: File [" + f.save + "] is not an SF7 real-time save (229,376 bytes).\n"; }, 1},
+        {"a ZSNES state as the save", [](ResumeFiles& f) { write_file(f.save, as_zsnes_state(random_bytes(STATE_SIZE, 3))); },
+         [](const ResumeFiles& f) { return "\nERROR: File [" + f.save + "] is not an SF7 real-time save (229,376 bytes).\n"; }, 1},
+        {"a save in emulation mode", [](ResumeFiles& f) {
+             Bytes s = f.game.save;
+             s[static_cast<std::uint16_t>(get16(s, 0x37FF6) + 1)] |= 0x01;
+             write_file(f.save, s);
+         },
+         [](const ResumeFiles& f) {
+             return "\nERROR: File [" + f.save + "] resumes the game in emulation mode, which a resume ROM cannot restore.\n";
+         }, 1},
+        {"ROM missing", [](ResumeFiles& f) { std::remove(f.rom.c_str()); },
+         [](const ResumeFiles& f) { return "\nERROR: Can't open file [" + f.rom + "] for reading.\n"; }, 2},
+        {"the save as the ROM", [](ResumeFiles& f) { f.rom = f.save; },
+         [](const ResumeFiles& f) { return "\nERROR: File [" + f.rom + "] is not a SNES ROM image.\n"; }, 2},
+        {"a game with a SuperFX chip", [](ResumeFiles& f) {
+             Bytes r = make_rom(RomLayout::LowNoHeader, 0x40000).bytes;
+             r[0x7FD6] = 0x13;
+             write_file(f.rom, r);
+         },
+         [](const ResumeFiles& f) {
+             return "\nERROR: File [" + f.rom + "] needs a co-processor or a map that a resume ROM cannot serve (larger than 2 MiB, or neither low-ROM nor high-ROM).\n";
+         }, 2},
+        {"a game of more than 2 MiB", [](ResumeFiles& f) { write_file(f.rom, make_rom(RomLayout::LowNoHeader, 0x300000).bytes); },
+         [](const ResumeFiles& f) {
+             return "\nERROR: File [" + f.rom + "] needs a co-processor or a map that a resume ROM cannot serve (larger than 2 MiB, or neither low-ROM nor high-ROM).\n";
+         }, 2},
+        {"the output is the ROM", [](ResumeFiles& f) { f.out = f.rom; },
+         [](const ResumeFiles& f) { return "\nERROR: File [" + f.out + "] is also an input.\n"; }, 3},
+        {"the output exists, no terminal", [](ResumeFiles& f) { write_file(f.out, Bytes{1, 2, 3}); },
+         [](const ResumeFiles& f) {
+             return "\nWARNING: File [" + f.out + "] alreagy exists. Overwrite [Y/N]?\nUser selected abort...\n";
+         }, 3},
+        {"the output in a missing folder", [](ResumeFiles& f) { f.out = f.dir.path("missing/out.sfc"); },
+         [](const ResumeFiles& f) { return "\nERROR: Can't open file [" + f.out + "] for writing.\n"; }, 3},
+    };
+    for (const Case& c : cases) {
+        ResumeFiles f;
+        c.arrange(f);
+        const Bytes rom_before = file_exists(f.rom) ? read_file(f.rom) : Bytes{};
+        const RunResult run = run_program({"--resume-rom", f.save, f.rom, f.out});
+        EXPECT_EQ(run.exit_status, c.status) << c.name;
+        EXPECT_EQ(run.output, c.message(f)) << c.name;
+        if (file_exists(f.rom)) {
+            EXPECT_EQ(read_file(f.rom), rom_before) << c.name;
+        }
+    }
+}
+
+TEST(ResumeRom, FewerThanThreePathsPrintTheUsageText)
+{
+    const RunResult run = run_program({"--resume-rom", "a.s01", "b.rom"});
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_NE(run.output.find("SAVEMORPH --resume-rom file.s01 file.rom out.sfc"), std::string::npos);
+}
