@@ -28,15 +28,15 @@ struct DemoFiles {
 };
 
 // The demo's processor and screen, as its state and its save both show them.
-const std::string DemoMachine = "PB:PC:         00:8000\n"
+const std::string DemoMachine = "PB:PC:         00:8400\n"
            "A:             000F\n"
-           "X:             1FFF\n"
+           "X:             00FF\n"
            "Y:             0000\n"
            "S:             1FFF\n"
            "D:             0000\n"
            "DB:            00\n"
            "P:             34 (nvMXdIzc)\n"
-           "Emulation:     on\n"
+           "Emulation:     off\n"
            "Brightness:    15\n"
            "Forced blank:  off\n"
            "BG mode:       1\n"
@@ -67,9 +67,9 @@ std::string rom_block(const std::string& path, const std::string& size, const st
            "ROM type:      0x00 (ROM only)\n"
            "ROM size:      0x05 (32 KiB)\n"
            "SRAM size:     0x00 (none)\n"
-           "Checksum:      0x16BB, complement 0xE944: " + checksum + "\n"
-           "Vectors:       NMI 0x8020, IRQ 0x8020, reset 0x8000\n"
-           "Tag:           \"SAVEMORPH DEMO    \" 53 41 56 45 4D 4F 52 50 48 20 44 45 4D 4F 20 20 20 20 20 80 00 00 20 80\n";
+           "Checksum:      0x2519, complement 0xDAE6: " + checksum + "\n"
+           "Vectors:       NMI 0x8410, IRQ 0x8410, reset 0x8000\n"
+           "Tag:           \"SAVEMORPH DEMO    \" 53 41 56 45 4D 4F 52 50 48 20 44 45 4D 4F 20 20 20 20 10 84 00 00 10 84\n";
 }
 
 std::string save_block(const std::string& path, const char* name_line)
@@ -78,7 +78,7 @@ std::string save_block(const std::string& path, const char* name_line)
            "Kind:          SF7 real-time save\n"
            "Size:          229,376 bytes\n"
            "Title:         SAVEMORPH DEMO    \n"
-           "Resumes at:    00:8000, P 34 (nvMXdIzc), DB 00, emulation on\n"
+           "Resumes at:    00:8400, P 34 (nvMXdIzc), DB 00, emulation off\n"
            "Stack:         reg_s 1FF8, below the 7-byte resume frame\n" +
            DemoMachine +
            "Name:          " + name_line + "\n";

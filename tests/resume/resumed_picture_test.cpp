@@ -125,3 +125,22 @@ TEST(ResumedPicture, AStateTheRealEmulatorSavedOfTheGameResumesToItsPicture)
     EXPECT_EQ(differ, 0u) << differ << " pixels differ"
                           << (differ ? keep_pictures("zsnes", plain.last_frame, resumed.last_frame) : "");
 }
+
+TEST(ResumedPicture, TheDemoConvertedAndMadeAResumeRomShowsTheDemosPicture)
+{
+    if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
+    TempDir dir;
+    const std::string demo = SAVEMORPH_DEMO_DIR;
+    ASSERT_EQ(run_program({demo + "/demo.zst", demo + "/demo.rom", dir.path("SFDEMO.S01")}).exit_status, 0);
+    const RunResult made = run_program({"--resume-rom", dir.path("SFDEMO.S01"), demo + "/demo.rom", dir.path("demo.sfc")});
+    ASSERT_EQ(made.exit_status, 0) << made.output;
+    // The demo game itself, without its copier header.
+    const Bytes rom = read_file(demo + "/demo.rom");
+    const CoreRun plain = run_on_snes_core(Bytes(rom.begin() + 512, rom.end()), PLAIN_FRAMES);
+    ASSERT_TRUE(plain.ran) << plain.error;
+    const CoreRun resumed = run_on_snes_core(read_file(dir.path("demo.sfc")), RESUMED_FRAMES);
+    ASSERT_TRUE(resumed.ran) << resumed.error;
+    const std::size_t differ = differing_pixels(plain.last_frame, resumed.last_frame);
+    EXPECT_EQ(differ, 0u) << differ << " pixels differ"
+                          << (differ ? keep_pictures("demo", plain.last_frame, resumed.last_frame) : "");
+}
