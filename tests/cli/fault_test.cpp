@@ -110,7 +110,9 @@ TEST(Faults, ADirectoryAsTheOutputIsRefusedWithoutAQuestion)
     set_old_mtime(folder);
     const TerminalRun run = run_on_terminal({c.state, c.rom, folder}, keys("Y"));
     EXPECT_EQ(run.exit_status, 3);
-    EXPECT_EQ(run.screen.substr(0, run.screen.find('Y')), "\nERROR: Can't open file [" + folder + "] for writing.\n");
+    const std::string message = "\nERROR: Can't open file [" + folder + "] for writing.\n";
+    EXPECT_EQ(run.screen.substr(0, message.size()), message);
+    EXPECT_EQ(run.screen.find("WARNING"), std::string::npos);
     EXPECT_TRUE(has_old_mtime(folder));
     EXPECT_EQ(read_file(folder + "/keep"), (Bytes{1, 2, 3}));
 }

@@ -184,7 +184,9 @@ TEST(OverwriteQuestion, AnOutputThatNamesAnInputIsRefusedBeforeTheQuestion)
     for (const std::string& out : {c.state, c.rom, state_link, rom_link, same_state}) {
         const TerminalRun run = run_on_terminal({c.state, c.rom, out}, keys("y"));
         EXPECT_EQ(run.exit_status, 3) << out;
-        EXPECT_EQ(run.screen.substr(0, run.screen.find('y')), "\nERROR: File [" + out + "] is also an input.\n") << out;
+        // The key typed, unread, may stand on the screen after the message.
+        const std::string message = "\nERROR: File [" + out + "] is also an input.\n";
+        EXPECT_EQ(run.screen.substr(0, message.size()), message) << out;
         EXPECT_EQ(read_file(c.state), c.state_bytes) << out;
         EXPECT_EQ(read_file(c.rom), c.rom_bytes) << out;
     }
