@@ -1,7 +1,9 @@
 #include "info/info_print.h"
 
 #include <cstdio>
+#include <cstdlib>
 
+#include "info/rom_names.h"
 #include "info/unit_name.h"
 #include "input/state_offsets.h"
 #include "input/text_bytes.h"
@@ -11,6 +13,7 @@ namespace {
 
 constexpr int NAME_WIDTH = 15;  // "Copier header:" and a blank
 constexpr char STATUS_FLAGS[] = "nvmxdizc";  // bit 7 first
+constexpr char STATUS_FLAGS_EMULATION[] = "nv1bdizc";
 constexpr char LAYER_NAMES[5][4] = {"BG1", "BG2", "BG3", "BG4", "OBJ"};
 constexpr std::size_t HEAD_BYTES_SHOWN = 8;
 
@@ -34,6 +37,15 @@ void print_text(const std::uint8_t* bytes, std::size_t count)
     }
 }
 
+// A title without its trailing blanks.
+void print_trimmed_text(const std::uint8_t* bytes, std::size_t count)
+{
+    while (count > 0 && bytes[count - 1] == ' ') {
+        --count;
+    }
+    print_text(bytes, count);
+}
+
 void print_hex(const std::uint8_t* bytes, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i) {
@@ -41,13 +53,15 @@ void print_hex(const std::uint8_t* bytes, std::size_t count)
     }
 }
 
-// P as its value and its flags, upper case when set: "34 (nvMXdIzc)".
-void print_status(std::uint8_t p)
+// P as its value and its flags, upper case when set: "34 (nvMXdIzc)". In
+// emulation mode bit 5 is always 1 and bit 4 is the break flag: "34 (nv1BdIzc)".
+void print_status(std::uint8_t p, bool emulation)
 {
     std::printf("%02X (", p);
     for (int bit = 7; bit >= 0; --bit) {
-        const char flag = STATUS_FLAGS[7 - bit];
-        std::putchar((p >> bit) & 1 ? static_cast<char>(flag - 'a' + 'A') : flag);
+        const char flag = (emulation ? STATUS_FLAGS_EMULATION : STATUS_FLAGS)[7 - bit];
+        const bool letter = flag >= 'a' && flag <= 'z';
+        std::putchar(letter && ((p >> bit) & 1) ? static_cast<char>(flag - 'a' + 'A') : flag);
     }
     std::putchar(')');
 }
@@ -82,7 +96,7 @@ void print_processor(const ProcessorState& cpu)
     print_name("DB:");
     std::printf("%02X\n", cpu.db);
     print_name("P:");
-    print_status(cpu.p);
+    print_status(cpu.p, cpu.emulation);
     std::putchar('\n');
     print_item("Emulation:", cpu.emulation ? "on" : "off");
 }
@@ -109,6 +123,49 @@ void print_kib(std::uint8_t exponent)
     }
     print_thousands(std::uint64_t{1} << exponent);
     std::fputs(" KiB)\n", stdout);
+}
+
+// The licensee byte, or the extended header's two-character maker code:
+// the maker's name where it is known, the number itself where it is not.
+void print_maker(const RomReport& rom)
+{
+    print_name("Maker:");
+    if (!rom.extended) {
+        const char* name = maker_name(rom.licensee);
+        std::printf(name != nullptr ? "0x%02X (%s)\n" : "0x%02X (no name known)\n", rom.licensee, name);
+        return;
+    }
+    const char code[3] = {static_cast<char>(is_printable(rom.maker_code[0]) ? rom.maker_code[0] : '.'),
+                          static_cast<char>(is_printable(rom.maker_code[1]) ? rom.maker_code[1] : '.'), '\0'};
+    char* end = nullptr;
+    const unsigned long number = std::strtoul(code, &end, 16);
+    const char* name = end == code + 2 ? maker_name(static_cast<std::uint8_t>(number)) : nullptr;
+    std::printf(name != nullptr ? "\"%s\" (%s, extended header)\n" : "\"%s\" (no name known, extended header)\n", code,
+                name);
+}
+
+// The declared size and the image's own, and which is larger when they differ.
+void print_rom_size(std::uint8_t exponent, std::uint64_t image_size)
+{
+    print_name("ROM size:");
+    constexpr std::uint8_t LARGEST_SHOWN = 23;
+    std::printf("0x%02X (", exponent);
+    if (exponent > LARGEST_SHOWN) {
+        std::fputs("out of range", stdout);
+    } else {
+        print_thousands(std::uint64_t{1} << exponent);
+        std::fputs(" KiB declared", stdout);
+    }
+    std::fputs("; the image is ", stdout);
+    print_thousands(image_size / 1024);
+    std::fputs(image_size % 1024 == 0 ? " KiB" : " KiB and some bytes", stdout);
+    const std::uint64_t declared = exponent > LARGEST_SHOWN ? 0 : std::uint64_t{1024} << exponent;
+    if (exponent <= LARGEST_SHOWN && image_size < declared) {
+        std::fputs(", smaller than declared: a trimmed image, or a header that lies", stdout);
+    } else if (exponent <= LARGEST_SHOWN && image_size > declared) {
+        std::fputs(", larger than declared: an overdump, or a header that lies", stdout);
+    }
+    std::fputs(")\n", stdout);
 }
 
 }  // namespace
@@ -182,11 +239,11 @@ void print_state(const StateSummary& state)
 void print_save(const SaveSummary& save, const char* path)
 {
     print_name("Title:");
-    print_text(save.title, ROM_TITLE_SIZE);
+    print_trimmed_text(save.title, ROM_TITLE_SIZE);
     std::putchar('\n');
     print_name("Resumes at:");
     std::printf("%02X:%04X, P ", save.cpu.pb, save.cpu.pc);
-    print_status(save.cpu.p);
+    print_status(save.cpu.p, save.cpu.emulation);
     std::printf(", DB %02X, emulation %s\n", save.cpu.db, save.cpu.emulation ? "on" : "off");
     print_name("Stack:");
     std::printf("reg_s %04X, below the 7-byte resume frame\n", save.reg_s);
@@ -205,28 +262,53 @@ void print_save(const SaveSummary& save, const char* path)
     }
 }
 
-void print_rom(const RomReport& rom, const ChecksumCheck& check)
+void print_rom(const RomReport& rom, const ImageCheck& check)
 {
-    const RomCandidate& chosen = RomCandidates[rom.chosen];
+    const InfoPlace& chosen = InfoPlaces[rom.chosen];
     print_item("Copier header:", rom.copier_header ? "yes (512 bytes)" : "no");
     print_item("Layout:", rom.layout == LAYOUT_LOW_ROM    ? "low-ROM"
                           : rom.layout == LAYOUT_HIGH_ROM ? "high-ROM"
+                          : rom.layout == LAYOUT_EXHIROM  ? "ExHiROM"
                                                           : "SF7 interleaved");
     print_name("Header at:");
-    std::printf("0x%05X (%s, score %d)\n", static_cast<unsigned>(chosen.block), chosen.name, rom.choice.score[rom.chosen]);
-    print_name("Candidates:");
-    for (int i = 0; i < ROM_CANDIDATE_COUNT; ++i) {
-        std::printf(i == 0 ? "%s " : ", %s ", RomCandidates[i].name);
-        if (!rom.choice.scored[i]) {
-            std::fputs("not read", stdout);
+    std::printf("0x%05X (%s; score %d)\n", static_cast<unsigned>(chosen.block), chosen.place, rom.score[rom.chosen]);
+    for (int i = 0; i < INFO_PLACE_COUNT; ++i) {
+        print_name(i == 0 ? "Candidates:" : "");
+        std::printf("0x%05X (%s): ", static_cast<unsigned>(InfoPlaces[i].block), InfoPlaces[i].place);
+        if (!rom.scored[i]) {
+            std::fputs("not read\n", stdout);
         } else {
-            std::printf(rom.choice.plausible[i] ? "%d (plausible)" : "%d", rom.choice.score[i]);
+            std::printf(rom.plausible[i] ? "score %d, plausible\n" : "score %d\n", rom.score[i]);
         }
     }
-    std::putchar('\n');
     print_name("Title:");
-    print_text(rom.title, RH_TITLE_SIZE);
+    print_trimmed_text(rom.title, RH_TITLE_SIZE);
     std::putchar('\n');
+    print_name("Region:");
+    const Region region = region_of(rom.country);
+    if (region.name != nullptr) {
+        std::printf("0x%02X (%s, %s)\n", rom.country, region.name, region.video);
+    } else {
+        std::printf("0x%02X (unknown)\n", rom.country);
+    }
+    print_maker(rom);
+    print_name("Version:");
+    std::printf("1.%u\n", rom.version);
+    if (rom.extended) {
+        print_name("Game code:");
+        print_text(rom.game_code, sizeof rom.game_code);
+        std::putchar('\n');
+        print_name("Expansion RAM:");
+        if (rom.expansion_ram == 0) {
+            std::fputs("0x00 (none)\n", stdout);
+        } else {
+            print_kib(rom.expansion_ram);
+        }
+        print_name("Special version:");
+        std::printf("0x%02X\n", rom.special_version);
+        print_name("Chip subtype:");
+        std::printf("0x%02X\n", rom.chip_subtype);
+    }
     print_name("Map mode:");
     std::printf("0x%02X (%s, %s)\n", rom.map_mode, map_mode_mapping(rom.map_mode), map_mode_speed(rom.map_mode));
     const CartridgeType type = cartridge_type(rom.rom_type, rom.map_mode);
@@ -237,8 +319,7 @@ void print_rom(const RomReport& rom, const ChecksumCheck& check)
         print_name("Warning:");
         std::printf("the game needs its %s chip, which a copier cannot run\n", type.coprocessor);
     }
-    print_name("ROM size:");
-    print_kib(rom.rom_size);
+    print_rom_size(rom.rom_size, check.image_size);
     print_name("SRAM size:");
     if (rom.sram_size == 0) {
         std::printf("0x00 (none)\n");
@@ -255,8 +336,11 @@ void print_rom(const RomReport& rom, const ChecksumCheck& check)
     } else if (check.computed != rom.checksum) {
         std::printf("Bad (the image sums to 0x%04X)\n", check.computed);
     } else {
-        std::fputs("OK (the image sums to it)\n", stdout);
+        std::fputs(check.spc7110_rule ? "OK (the 24 Mbit SPC7110 image's sum, doubled)\n" : "OK (the image sums to it)\n",
+                   stdout);
     }
+    print_name("CRC32:");
+    std::printf("%08X (the image, without a copier header)\n", check.crc);
     print_name("Vectors:");
     std::printf("NMI 0x%04X, IRQ 0x%04X, reset 0x%04X\n", rom.nmi, rom.irq, rom.reset);
     print_name("Tag:");
@@ -269,16 +353,9 @@ void print_rom(const RomReport& rom, const ChecksumCheck& check)
     std::putchar('\n');
 }
 
-void print_unknown(const std::uint8_t* bytes, std::size_t got, const StateSummary& state)
+void print_unknown(const std::uint8_t* bytes, std::size_t got)
 {
     print_name("Why:");
-    if (state.kind.version == STATE_OTHER_VERSION) {
-        char version[ZSNES_VERSION_SIZE + 1];
-        state_version_text(bytes, version);
-        std::printf("a ZSNES save state of version %s, which this program cannot read\n", version);
-        print_item("Convertible:", "no (a state of another layout)");
-        return;
-    }
     if (got == 0) {
         std::fputs("the file is empty\n", stdout);
         return;

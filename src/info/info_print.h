@@ -19,12 +19,15 @@ const char* state_kind_name(const StateSummary& state);
 void print_state(const StateSummary& state);
 void print_save(const SaveSummary& save, const char* path);
 
-// How the ROM's checksum was checked against its image.
-struct ChecksumCheck {
-    bool image_summed;       // false for a pipe: its size is unknown
+// What streaming the ROM's image found.
+struct ImageCheck {
+    bool image_summed;       // false for a pipe: its size is unknown ahead
+    bool spc7110_rule;       // a 24 Mbit SPC7110 image, summed and doubled
     std::uint16_t computed;
+    std::uint32_t crc;
+    std::uint64_t image_size;  // bytes of the image, the copier header left out
 };
-void print_rom(const RomReport& rom, const ChecksumCheck& check);
+void print_rom(const RomReport& rom, const ImageCheck& check);
 
 // Why a file is of no kind this program knows.
-void print_unknown(const std::uint8_t* bytes, std::size_t got, const StateSummary& state);
+void print_unknown(const std::uint8_t* bytes, std::size_t got);

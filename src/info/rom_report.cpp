@@ -1,7 +1,10 @@
 #include "info/rom_report.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
+
+#include "info/rom_names.h"
 
 #include "input/le_bytes.h"
 
@@ -90,19 +93,12 @@ CartridgeType cartridge_type(std::uint8_t rom_type, std::uint8_t map_mode)
     return type;
 }
 
-RomReport report_rom(const std::uint8_t* bytes, std::size_t got)
+namespace {
+
+// The header fields from the chosen block at h.
+void take_header(RomReport& report, const std::uint8_t* h)
 {
-    RomReport report = {};
-    got = std::min(got, ROM_READ_SIZE);
-    report.choice = choose_rom_header(bytes, got);
-    report.chosen = report.choice.chosen;
-    report.found = report.chosen != ROM_NO_CANDIDATE && report.choice.plausible[report.chosen];
-    if (!report.found) {
-        return report;
-    }
-    const RomCandidate& candidate = RomCandidates[report.chosen];
-    const std::uint8_t* h = bytes + candidate.block;
-    report.copier_header = candidate.image_start == COPIER_HEADER_SIZE;
+    report.copier_header = InfoPlaces[report.chosen].image_start == COPIER_HEADER_SIZE;
     std::copy_n(h + RH_TITLE, RH_TITLE_SIZE, report.title);
     report.map_mode = h[RH_MAP_MODE];
     report.rom_type = h[RH_ROM_TYPE];
@@ -113,8 +109,20 @@ RomReport report_rom(const std::uint8_t* bytes, std::size_t got)
     report.nmi = read_u16le(h + RH_NATIVE_NMI);
     report.irq = read_u16le(h + RH_NATIVE_IRQ);
     report.reset = read_u16le(h + RH_RESET);
+    report.country = h[RH_COUNTRY];
+    report.licensee = h[RH_LICENSEE];
+    report.version = h[RH_VERSION];
+    report.extended = report.licensee == LICENSEE_EXTENDED;
+    const std::uint8_t* extended = h - RH_EXTENDED;
+    std::copy_n(extended + EXT_MAKER, 2, report.maker_code);
+    std::copy_n(extended + EXT_GAME_CODE, 4, report.game_code);
+    report.expansion_ram = extended[EXT_EXPANSION_RAM];
+    report.special_version = extended[EXT_SPECIAL_VERSION];
+    report.chip_subtype = extended[EXT_CHIP_SUBTYPE];
     // At the SF7 place a HiROM map mode means the copier's interleaved image.
-    if (candidate.mapping == ROM_HIGH) {
+    if (report.chosen >= EXHIROM_PLACE) {
+        report.layout = LAYOUT_EXHIROM;
+    } else if (RomCandidates[report.chosen].mapping == ROM_HIGH) {
         report.layout = LAYOUT_HIGH_ROM;
     } else if (report.chosen == ROM_SF7_CANDIDATE &&
                (report.map_mode & static_cast<std::uint8_t>(~MAP_MODE_FAST_BIT)) == MAP_MODE_HIGH) {
@@ -123,7 +131,48 @@ RomReport report_rom(const std::uint8_t* bytes, std::size_t got)
         report.layout = LAYOUT_LOW_ROM;
     }
     take_rom_tag(h, report.tag);
+}
+
+}  // namespace
+
+RomReport report_rom(const std::uint8_t* bytes, std::size_t got)
+{
+    RomReport report = {};
+    got = std::min(got, ROM_READ_SIZE);
+    report.choice = choose_rom_header(bytes, got);
+    for (int i = 0; i < ROM_CANDIDATE_COUNT; ++i) {
+        report.scored[i] = report.choice.scored[i];
+        report.plausible[i] = report.choice.plausible[i];
+        report.score[i] = report.choice.score[i];
+    }
+    report.chosen = report.choice.chosen;
+    report.found = report.chosen != ROM_NO_CANDIDATE && report.choice.plausible[report.chosen];
+    if (report.found) {
+        take_header(report, bytes + InfoPlaces[report.chosen].block);
+    }
     return report;
+}
+
+void report_exhirom(RomReport& report, const std::uint8_t* window, std::size_t got)
+{
+    // In the window the ExHiROM places stand where the high-ROM places stand
+    // at the file's start: C3 and C4.
+    const RomHeaderChoice choice = choose_rom_header(window, std::min(got, EXHIROM_WINDOW_SIZE));
+    int best = ROM_NO_CANDIDATE;
+    for (int i = 0; i < 2; ++i) {
+        const int high = 2 + i;  // C3, C4
+        report.scored[EXHIROM_PLACE + i] = choice.scored[high];
+        report.plausible[EXHIROM_PLACE + i] = choice.plausible[high];
+        report.score[EXHIROM_PLACE + i] = choice.score[high];
+        if (choice.plausible[high] && (best == ROM_NO_CANDIDATE || choice.score[high] > report.score[best])) {
+            best = EXHIROM_PLACE + i;
+        }
+    }
+    if (best != ROM_NO_CANDIDATE && (!report.found || report.score[best] > report.score[report.chosen])) {
+        report.chosen = best;
+        report.found = true;
+        take_header(report, window + InfoPlaces[best].block - EXHIROM_WINDOW);
+    }
 }
 
 ImageSum start_image_sum(std::uint64_t image_size)
@@ -144,6 +193,17 @@ void add_to_image_sum(ImageSum& sum, const std::uint8_t* bytes, std::size_t coun
     sum.base_sum = std::accumulate(bytes, bytes + split, sum.base_sum);
     sum.rest_sum = std::accumulate(bytes + split, bytes + count, sum.rest_sum);
     sum.seen += count;
+}
+
+std::uint16_t spc7110_checksum(const ImageSum& sum)
+{
+    return static_cast<std::uint16_t>(2 * (sum.base_sum + sum.rest_sum));
+}
+
+bool is_spc7110(std::uint8_t rom_type, std::uint8_t map_mode)
+{
+    const CartridgeType type = cartridge_type(rom_type, map_mode);
+    return type.coprocessor != nullptr && std::strcmp(type.coprocessor, "SPC7110") == 0;
 }
 
 std::uint16_t image_checksum(const ImageSum& sum)

@@ -8,12 +8,46 @@
 #include "input/rom_header.h"
 #include "input/rom_tag.h"
 
-enum RomLayoutShown { LAYOUT_LOW_ROM, LAYOUT_HIGH_ROM, LAYOUT_SF7_INTERLEAVED };
+enum RomLayoutShown { LAYOUT_LOW_ROM, LAYOUT_HIGH_ROM, LAYOUT_SF7_INTERLEAVED, LAYOUT_EXHIROM };
+
+// Every place the information mode looks at: the conversion's four, then
+// the two ExHiROM places past 4 MiB, which only this mode reads.
+inline constexpr int INFO_PLACE_COUNT = ROM_CANDIDATE_COUNT + 2;
+inline constexpr int EXHIROM_PLACE = ROM_CANDIDATE_COUNT;
+struct InfoPlace {
+    const char* place;
+    std::uint32_t block;
+    std::uint32_t image_start;
+};
+inline constexpr InfoPlace InfoPlaces[INFO_PLACE_COUNT] = {
+    {RomCandidates[0].place, RomCandidates[0].block, RomCandidates[0].image_start},
+    {RomCandidates[1].place, RomCandidates[1].block, RomCandidates[1].image_start},
+    {RomCandidates[2].place, RomCandidates[2].block, RomCandidates[2].image_start},
+    {RomCandidates[3].place, RomCandidates[3].block, RomCandidates[3].image_start},
+    {"ExHiROM, no copier header", 0x40FFC0, 0},
+    {"ExHiROM, copier header", 0x4101C0, COPIER_HEADER_SIZE},
+};
+// The ExHiROM places are scored on a window of the file that begins 4 MiB
+// into the image, as high-ROM places are on the file's start.
+inline constexpr std::uint32_t EXHIROM_WINDOW = 0x400000;
+inline constexpr std::size_t EXHIROM_WINDOW_SIZE = ROM_READ_SIZE;
+
+// The extended header, the 16 bytes before the block when the licensee
+// byte is 0x33.
+inline constexpr std::uint32_t RH_EXTENDED = 0x10;         // bytes before the block
+inline constexpr std::uint32_t EXT_MAKER = 0x00;           // 2: maker code, two characters
+inline constexpr std::uint32_t EXT_GAME_CODE = 0x02;       // 4: game code
+inline constexpr std::uint32_t EXT_EXPANSION_RAM = 0x0D;   // 1: 1 KiB << n, 0 for none
+inline constexpr std::uint32_t EXT_SPECIAL_VERSION = 0x0E; // 1
+inline constexpr std::uint32_t EXT_CHIP_SUBTYPE = 0x0F;    // 1
 
 struct RomReport {
     RomHeaderChoice choice;
+    bool scored[INFO_PLACE_COUNT];   // the conversion's four, and the ExHiROM places
+    bool plausible[INFO_PLACE_COUNT];
+    int score[INFO_PLACE_COUNT];
     bool found;                 // a candidate is plausible: this is a ROM image
-    int chosen;                 // index into RomCandidates
+    int chosen;                 // index into InfoPlaces
     bool copier_header;
     RomLayoutShown layout;
     std::uint8_t title[RH_TITLE_SIZE];
@@ -26,11 +60,24 @@ struct RomReport {
     std::uint16_t nmi;
     std::uint16_t irq;
     std::uint16_t reset;
+    std::uint8_t country;
+    std::uint8_t licensee;
+    std::uint8_t version;
+    bool extended;              // the licensee byte is 0x33
+    std::uint8_t maker_code[2];
+    std::uint8_t game_code[4];
+    std::uint8_t expansion_ram;
+    std::uint8_t special_version;
+    std::uint8_t chip_subtype;
     RomTagRecord tag;
 };
 
 // Over the first `got` bytes of the file (at most ROM_READ_SIZE are looked at).
 RomReport report_rom(const std::uint8_t* bytes, std::size_t got);
+
+// Scores the ExHiROM places on the window of `got` bytes at EXHIROM_WINDOW,
+// and takes the better one where it is plausible and outscores the choice.
+void report_exhirom(RomReport& report, const std::uint8_t* window, std::size_t got);
 
 // The map mode's meaning: "LoROM", "HiROM", ... and the ROM speed.
 const char* map_mode_mapping(std::uint8_t map_mode);
@@ -57,3 +104,8 @@ struct ImageSum {
 ImageSum start_image_sum(std::uint64_t image_size);
 void add_to_image_sum(ImageSum& sum, const std::uint8_t* bytes, std::size_t count);
 std::uint16_t image_checksum(const ImageSum& sum);
+// A 24 Mbit SPC7110 image is summed whole and the sum doubled, as the
+// scene's tools and the games' own headers count it.
+inline constexpr std::uint64_t SPC7110_24_MBIT = 0x300000;
+std::uint16_t spc7110_checksum(const ImageSum& sum);
+bool is_spc7110(std::uint8_t rom_type, std::uint8_t map_mode);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "info/crc32.h"
 #include "info/info_print.h"
 #include "info/rom_report.h"
 #include "info/save_summary.h"
@@ -21,9 +22,10 @@ static_assert(START_SIZE > STATE_IMAGE_SIZE && START_SIZE > ROM_READ_SIZE);
 static_assert(STATE_FILE_READ_SIZE >= START_SIZE);
 std::uint8_t FileStart[STATE_FILE_READ_SIZE];
 
-// The rest of a big ROM goes through this, for its checksum.
+// The rest of a big ROM goes through this, for its checksum and CRC.
 constexpr std::size_t STREAM_BLOCK_SIZE = 0x10000;
 std::uint8_t StreamBlock[STREAM_BLOCK_SIZE];
+std::uint8_t ExHiRomWindow[EXHIROM_WINDOW_SIZE];
 
 enum Outcome { SHOWN, NOT_READ, UNKNOWN_KIND };
 
@@ -42,27 +44,54 @@ bool read_start(std::FILE* in, std::size_t& got)
     return !std::ferror(in);
 }
 
-// The checksum over the whole image: what was read already, then the rest
-// of the file streamed through a fixed block.
-bool check_image(std::FILE* in, const RomReport& rom, std::size_t got, std::uint64_t size, ChecksumCheck& check)
+// Adds a part of the image to both the checksum and the CRC.
+void add_to_image(ImageCheck& check, ImageSum& sum, const std::uint8_t* bytes, std::size_t count)
 {
-    const std::uint32_t image_start = RomCandidates[rom.chosen].image_start;
-    if (size == SIZE_UNKNOWN || size < image_start) {
-        return true;
-    }
-    ImageSum sum = start_image_sum(size - image_start);
+    add_to_image_sum(sum, bytes, count);
+    check.crc = crc32_update(check.crc, bytes, count);
+    check.image_size += count;
+}
+
+// The checksum and the CRC over the whole image: what was read already,
+// then the rest of the file streamed through a fixed block. A pipe's size
+// is not known ahead, so its image is not summed, but its CRC is taken.
+bool check_image(std::FILE* in, const RomReport& rom, std::size_t got, std::uint64_t size, ImageCheck& check)
+{
+    const std::uint32_t image_start = InfoPlaces[rom.chosen].image_start;
+    const bool size_known = size != SIZE_UNKNOWN && size >= image_start;
+    ImageSum sum = start_image_sum(size_known ? size - image_start : 0);
+    check.crc = CRC32_START;
     if (got > image_start) {
-        add_to_image_sum(sum, FileStart + image_start, got - image_start);
+        add_to_image(check, sum, FileStart + image_start, got - image_start);
     }
     std::size_t more;
     while ((more = std::fread(StreamBlock, 1, STREAM_BLOCK_SIZE, in)) > 0) {
-        add_to_image_sum(sum, StreamBlock, more);
+        add_to_image(check, sum, StreamBlock, more);
     }
     if (std::ferror(in)) {
         return false;
     }
-    check.image_summed = sum.seen == sum.size;
-    check.computed = image_checksum(sum);
+    check.image_summed = size_known && sum.seen == sum.size;
+    check.spc7110_rule = is_spc7110(rom.rom_type, rom.map_mode) && sum.size == SPC7110_24_MBIT;
+    check.computed = check.spc7110_rule ? spc7110_checksum(sum) : image_checksum(sum);
+    return true;
+}
+
+// A regular file past 4 MiB may keep its header at an ExHiROM place: its
+// window is read, then the stream goes back to where it was.
+bool look_at_exhirom(std::FILE* in, RomReport& rom, std::size_t got, std::uint64_t size)
+{
+    if (size == SIZE_UNKNOWN || size < InfoPlaces[EXHIROM_PLACE].block + ROM_HEADER_BLOCK_SIZE) {
+        return true;
+    }
+    if (std::fseek(in, static_cast<long>(EXHIROM_WINDOW), SEEK_SET) != 0) {
+        return false;
+    }
+    const std::size_t window = std::fread(ExHiRomWindow, 1, sizeof ExHiRomWindow, in);
+    if (std::ferror(in) || std::fseek(in, static_cast<long>(got), SEEK_SET) != 0) {
+        return false;
+    }
+    report_exhirom(rom, ExHiRomWindow, window);
     return true;
 }
 
@@ -90,17 +119,27 @@ Outcome show_file(const char* path)
         print_state(state);
         return SHOWN;
     }
+    if (state.kind.version == STATE_OTHER_VERSION) {
+        std::fclose(in);
+        char version[ZSNES_VERSION_SIZE + 1];
+        state_version_text(FileStart, version);
+        char kind[64];
+        std::snprintf(kind, sizeof kind, "ZSNES save state %s (this program cannot read it)", version);
+        print_block_head(path, kind, size);
+        print_item("Convertible:", "no");
+        return SHOWN;
+    }
     if (state.kind.version == STATE_NOT_ZSNES && got == RTS_SIZE) {
         std::fclose(in);
         print_block_head(path, "SF7 real-time save", size);
         print_save(summarize_save(FileStart), path);
         return SHOWN;
     }
-    const RomReport rom = report_rom(FileStart, got);
+    RomReport rom = report_rom(FileStart, got);
     // The conversion's own test, so that the two modes agree on every file.
     if (rom.found && !is_never_a_rom(FileStart, got, size == SIZE_UNKNOWN ? got : size)) {
-        ChecksumCheck check = {};
-        const bool read = check_image(in, rom, got, size, check);
+        ImageCheck check = {};
+        const bool read = look_at_exhirom(in, rom, got, size) && check_image(in, rom, got, size, check);
         std::fclose(in);
         print_block_head(path, "ROM image", size);
         if (!read) {
@@ -112,7 +151,7 @@ Outcome show_file(const char* path)
     }
     std::fclose(in);
     print_block_head(path, "unknown", size);
-    print_unknown(FileStart, got, state);
+    print_unknown(FileStart, got);
     return UNKNOWN_KIND;
 }
 

@@ -18,6 +18,9 @@ inline constexpr std::uint32_t RH_MAP_MODE = 0x15;      // 1: 0x20 LoROM, 0x21 H
 inline constexpr std::uint32_t RH_ROM_TYPE = 0x16;      // 1: cartridge type, co-processor
 inline constexpr std::uint32_t RH_ROM_SIZE = 0x17;      // 1: 1 KiB << n
 inline constexpr std::uint32_t RH_SRAM_SIZE = 0x18;     // 1: 1 KiB << n, 0 for none
+inline constexpr std::uint32_t RH_COUNTRY = 0x19;       // 1: destination country
+inline constexpr std::uint32_t RH_LICENSEE = 0x1A;      // 1: maker; 0x33: see the extended header
+inline constexpr std::uint32_t RH_VERSION = 0x1B;       // 1: version 1.n
 inline constexpr std::uint32_t RH_COMPLEMENT = 0x1C;    // 2: checksum complement
 inline constexpr std::uint32_t RH_CHECKSUM = 0x1E;      // 2: checksum
 inline constexpr std::uint32_t RH_NATIVE_NMI = 0x2A;    // 2: native NMI vector, the tag's vector bytes start here
@@ -37,6 +40,7 @@ enum RomMapping { ROM_LOW, ROM_HIGH };
 
 struct RomCandidate {
     const char* name;
+    const char* place;          // the layout and copier header, as a user names them
     std::uint32_t block;        // file offset of the header block
     std::uint32_t image_start;  // file offset of the cartridge image
     RomMapping mapping;
@@ -45,11 +49,11 @@ struct RomCandidate {
 
 inline constexpr int ROM_CANDIDATE_COUNT = 4;
 inline constexpr RomCandidate RomCandidates[ROM_CANDIDATE_COUNT] = {
-    // name  block    image start          mapping   either map mode
-    {"C1",  0x81C0,  COPIER_HEADER_SIZE,  ROM_LOW,  true},   // SF7: low-ROM, or the copier's interleaved high-ROM
-    {"C2",  0x7FC0,  0,                   ROM_LOW,  false},  // no copier header, low-ROM
-    {"C3",  0xFFC0,  0,                   ROM_HIGH, false},  // no copier header, high-ROM
-    {"C4",  0x101C0, COPIER_HEADER_SIZE,  ROM_HIGH, false},  // copier header, high-ROM, not interleaved
+    // name  place                                              block    image start          mapping   either map mode
+    {"C1",  "low-ROM or interleaved high-ROM, copier header",  0x81C0,  COPIER_HEADER_SIZE,  ROM_LOW,  true},   // SF7
+    {"C2",  "low-ROM, no copier header",                       0x7FC0,  0,                   ROM_LOW,  false},
+    {"C3",  "high-ROM, no copier header",                      0xFFC0,  0,                   ROM_HIGH, false},
+    {"C4",  "high-ROM, copier header",                         0x101C0, COPIER_HEADER_SIZE,  ROM_HIGH, false},
 };
 inline constexpr int ROM_SF7_CANDIDATE = 0;
 

@@ -60,14 +60,23 @@ std::string rom_block(const std::string& path, const std::string& size, const st
            "Size:          " + size + "\n"
            "Copier header: yes (512 bytes)\n"
            "Layout:        low-ROM\n"
-           "Header at:     0x081C0 (C1, score 16)\n"
-           "Candidates:    C1 16 (plausible), C2 0, C3 not read, C4 not read\n"
-           "Title:         SAVEMORPH DEMO       \n"
+           "Header at:     0x081C0 (low-ROM or interleaved high-ROM, copier header; score 16)\n"
+           "Candidates:    0x081C0 (low-ROM or interleaved high-ROM, copier header): score 16, plausible\n"
+           "               0x07FC0 (low-ROM, no copier header): score 0\n"
+           "               0x0FFC0 (high-ROM, no copier header): not read\n"
+           "               0x101C0 (high-ROM, copier header): not read\n"
+           "               0x40FFC0 (ExHiROM, no copier header): not read\n"
+           "               0x4101C0 (ExHiROM, copier header): not read\n"
+           "Title:         SAVEMORPH DEMO\n"
+           "Region:        0x01 (North America, NTSC)\n"
+           "Maker:         0x00 (no name known)\n"
+           "Version:       1.0\n"
            "Map mode:      0x20 (LoROM, 2.68 MHz)\n"
            "ROM type:      0x00 (ROM only)\n"
-           "ROM size:      0x05 (32 KiB)\n"
+           "ROM size:      0x05 (32 KiB declared; the image is 32 KiB)\n"
            "SRAM size:     0x00 (none)\n"
            "Checksum:      0x2519, complement 0xDAE6: " + checksum + "\n"
+           "CRC32:         3A8CF62B (the image, without a copier header)\n"
            "Vectors:       NMI 0x8410, IRQ 0x8410, reset 0x8000\n"
            "Tag:           \"SAVEMORPH DEMO    \" 53 41 56 45 4D 4F 52 50 48 20 44 45 4D 4F 20 20 20 20 10 84 00 00 10 84\n";
 }
@@ -77,7 +86,7 @@ std::string save_block(const std::string& path, const char* name_line)
     return "File:          " + path + "\n"
            "Kind:          SF7 real-time save\n"
            "Size:          229,376 bytes\n"
-           "Title:         SAVEMORPH DEMO    \n"
+           "Title:         SAVEMORPH DEMO\n"
            "Resumes at:    00:8400, P 34 (nvMXdIzc), DB 00, emulation off\n"
            "Stack:         reg_s 1FF8, below the 7-byte resume frame\n" +
            DemoMachine +
@@ -146,15 +155,14 @@ TEST(Info, StatusesForMissingUnknownAndMixedFiles)
                                     "Size:          0 bytes\n"
                                     "Why:           the file is empty\n";
     const std::string v144_block = "File:          " + v144 + "\n"
-                                   "Kind:          unknown\n"
+                                   "Kind:          ZSNES save state V144 (this program cannot read it)\n"
                                    "Size:          199,699 bytes\n"
-                                   "Why:           a ZSNES save state of version V144, which this program cannot read\n"
-                                   "Convertible:   no (a state of another layout)\n";
+                                   "Convertible:   no\n";
     struct Case { const char* name; std::vector<std::string> files; int status; std::string output; } cases[] = {
         {"a missing file", {missing}, 1, missing_block},
         {"an unknown file", {odd}, 2, odd_block},
         {"an empty file", {empty}, 2, empty_block},
-        {"a state of another version", {v144}, 2, v144_block},
+        {"a state of another version: known, not convertible", {v144}, 0, v144_block},
         {"unknown and missing: missing wins", {odd, missing, demo.state}, 1,
          odd_block + "\n" + missing_block + "\n" + state_block(demo.state)},
         {"known and unknown", {demo.state, odd}, 2, state_block(demo.state) + "\n" + odd_block},
@@ -226,11 +234,11 @@ TEST(Info, ABadChecksumAndACoprocessorAreReported)
     for (const char* line : {
              "Copier header: no\n",
              "Layout:        high-ROM\n",
-             "Header at:     0x0FFC0 (C3, score 16)\n",
+             "Header at:     0x0FFC0 (high-ROM, no copier header; score 16)\n",
              "Map mode:      0x21 (HiROM, 2.68 MHz)\n",
              "ROM type:      0x15 (ROM, co-processor, RAM and battery: SuperFX (GSU))\n",
              "Warning:       the game needs its SuperFX (GSU) chip, which a copier cannot run\n",
-             "ROM size:      0x0A (1,024 KiB)\n",
+             "ROM size:      0x0A (1,024 KiB declared; the image is 1,024 KiB)\n",
              "SRAM size:     0x05 (32 KiB)\n",
          }) {
         EXPECT_NE(run.output.find(line), std::string::npos) << line << run.output;

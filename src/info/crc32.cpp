@@ -1,0 +1,53 @@
+#include "info/crc32.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::uint32_t POLYNOMIAL = 0xEDB88320;
+constexpr int SLICES = 8;
+
+// Table k gives the CRC of a byte followed by k zero bytes, so that eight
+// bytes are folded in with eight look-ups.
+using Tables = std::array<std::array<std::uint32_t, 256>, SLICES>;
+
+constexpr Tables make_tables()
+{
+    Tables t{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int bit = 0; bit < 8; ++bit) {
+            c = (c & 1) ? (c >> 1) ^ POLYNOMIAL : c >> 1;
+        }
+        t[0][n] = c;
+    }
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        for (int k = 1; k < SLICES; ++k) {
+            t[k][n] = (t[k - 1][n] >> 8) ^ t[0][t[k - 1][n] & 0xFF];
+        }
+    }
+    return t;
+}
+
+constexpr Tables CrcTables = make_tables();
+
+}  // namespace
+
+std::uint32_t crc32_update(std::uint32_t crc, const std::uint8_t* bytes, std::size_t count)
+{
+    std::uint32_t c = ~crc;
+    while (count >= SLICES) {
+        // The bytes are read one by one, so the result is the same on a
+        // big-endian host.
+        const std::uint32_t low = c ^ (bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24);
+        c = CrcTables[7][low & 0xFF] ^ CrcTables[6][(low >> 8) & 0xFF] ^ CrcTables[5][(low >> 16) & 0xFF] ^
+            CrcTables[4][low >> 24] ^ CrcTables[3][bytes[4]] ^ CrcTables[2][bytes[5]] ^ CrcTables[1][bytes[6]] ^
+            CrcTables[0][bytes[7]];
+        bytes += SLICES;
+        count -= SLICES;
+    }
+    while (count-- > 0) {
+        c = (c >> 8) ^ CrcTables[0][(c ^ *bytes++) & 0xFF];
+    }
+    return ~c;
+}
