@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "info/rom_names.h"
 #include "info/unit_name.h"
@@ -17,7 +18,14 @@ constexpr char STATUS_FLAGS_EMULATION[] = "nv1bdizc";
 constexpr char LAYER_NAMES[5][4] = {"BG1", "BG2", "BG3", "BG4", "OBJ"};
 constexpr std::size_t HEAD_BYTES_SHOWN = 8;
 
-void print_name(const char* name) { std::printf("%-*s", NAME_WIDTH, name); }
+// A name as long as the column still gets a blank after it.
+void print_name(const char* name)
+{
+    const int printed = std::printf("%-*s", NAME_WIDTH, name);
+    if (printed >= NAME_WIDTH && name[0] != '\0' && printed == static_cast<int>(std::strlen(name))) {
+        std::putchar(' ');
+    }
+}
 
 // 1234567 as "1,234,567".
 void print_thousands(std::uint64_t value)

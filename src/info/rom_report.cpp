@@ -155,17 +155,23 @@ RomReport report_rom(const std::uint8_t* bytes, std::size_t got)
 
 void report_exhirom(RomReport& report, const std::uint8_t* window, std::size_t got)
 {
-    // In the window the ExHiROM places stand where the high-ROM places stand
-    // at the file's start: C3 and C4.
-    const RomHeaderChoice choice = choose_rom_header(window, std::min(got, EXHIROM_WINDOW_SIZE));
+    // Within the window the two places stand where the high-ROM places stand
+    // at the file's start, and their map mode is ExHiROM's.
+    constexpr RomCandidate InWindow[2] = {
+        {"C5", InfoPlaces[EXHIROM_PLACE].place, 0xFFC0, 0, ROM_EXHIGH, false},
+        {"C6", InfoPlaces[EXHIROM_PLACE + 1].place, 0x101C0, COPIER_HEADER_SIZE, ROM_EXHIGH, false},
+    };
+    static_assert(InfoPlaces[EXHIROM_PLACE].block - EXHIROM_WINDOW == 0xFFC0);
+    static_assert(InfoPlaces[EXHIROM_PLACE + 1].block - EXHIROM_WINDOW == 0x101C0);
     int best = ROM_NO_CANDIDATE;
     for (int i = 0; i < 2; ++i) {
-        const int high = 2 + i;  // C3, C4
-        report.scored[EXHIROM_PLACE + i] = choice.scored[high];
-        report.plausible[EXHIROM_PLACE + i] = choice.plausible[high];
-        report.score[EXHIROM_PLACE + i] = choice.score[high];
-        if (choice.plausible[high] && (best == ROM_NO_CANDIDATE || choice.score[high] > report.score[best])) {
-            best = EXHIROM_PLACE + i;
+        const CandidateVerdict verdict = judge_rom_candidate(InWindow[i], window, std::min(got, EXHIROM_WINDOW_SIZE));
+        const int place = EXHIROM_PLACE + i;
+        report.scored[place] = verdict.scored;
+        report.plausible[place] = verdict.plausible;
+        report.score[place] = verdict.score;
+        if (verdict.plausible && (best == ROM_NO_CANDIDATE || verdict.score > report.score[best])) {
+            best = place;
         }
     }
     if (best != ROM_NO_CANDIDATE && (!report.found || report.score[best] > report.score[report.chosen])) {

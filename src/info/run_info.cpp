@@ -136,10 +136,12 @@ Outcome show_file(const char* path)
         return SHOWN;
     }
     RomReport rom = report_rom(FileStart, got);
-    // The conversion's own test, so that the two modes agree on every file.
+    const bool window_read = look_at_exhirom(in, rom, got, size);
+    // The conversion's own test, so that the two modes agree on every file
+    // (an ExHiROM header, which the conversion never looks for, aside).
     if (rom.found && !is_never_a_rom(FileStart, got, size == SIZE_UNKNOWN ? got : size)) {
         ImageCheck check = {};
-        const bool read = look_at_exhirom(in, rom, got, size) && check_image(in, rom, got, size, check);
+        const bool read = window_read && check_image(in, rom, got, size, check);
         std::fclose(in);
         print_block_head(path, "ROM image", size);
         if (!read) {

@@ -55,7 +55,10 @@ bool map_mode_fits(const RomCandidate& candidate, std::uint8_t map_mode)
     if (candidate.either_map_mode) {
         return mode == MAP_MODE_LOW || mode == MAP_MODE_HIGH;
     }
-    return mode == (candidate.mapping == ROM_LOW ? MAP_MODE_LOW : MAP_MODE_HIGH);
+    const std::uint8_t expected = candidate.mapping == ROM_LOW    ? MAP_MODE_LOW
+                                  : candidate.mapping == ROM_HIGH ? MAP_MODE_HIGH
+                                                                  : MAP_MODE_EXHIGH;
+    return mode == expected;
 }
 
 // What one candidate's block holds, scored.
@@ -110,19 +113,27 @@ bool plausible(const CandidateScore& candidate, std::uint16_t reset)
 
 }  // namespace
 
+CandidateVerdict judge_rom_candidate(const RomCandidate& candidate, const std::uint8_t* bytes, std::size_t got)
+{
+    CandidateVerdict verdict = {};
+    verdict.scored = candidate.block + ROM_HEADER_BLOCK_SIZE <= got;
+    if (verdict.scored) {
+        const CandidateScore scored = score_candidate(candidate, bytes, got);
+        verdict.score = scored.score;
+        verdict.plausible = plausible(scored, read_u16le(bytes + candidate.block + RH_RESET));
+    }
+    return verdict;
+}
+
 RomHeaderChoice choose_rom_header(const std::uint8_t* bytes, std::size_t got)
 {
     RomHeaderChoice choice = {};
     choice.chosen = ROM_NO_CANDIDATE;
     for (int i = 0; i < ROM_CANDIDATE_COUNT; ++i) {
-        const RomCandidate& candidate = RomCandidates[i];
-        choice.scored[i] = candidate.block + ROM_HEADER_BLOCK_SIZE <= got;
-        if (!choice.scored[i]) {
-            continue;
-        }
-        const CandidateScore scored = score_candidate(candidate, bytes, got);
-        choice.score[i] = scored.score;
-        choice.plausible[i] = plausible(scored, read_u16le(bytes + candidate.block + RH_RESET));
+        const CandidateVerdict verdict = judge_rom_candidate(RomCandidates[i], bytes, got);
+        choice.scored[i] = verdict.scored;
+        choice.score[i] = verdict.score;
+        choice.plausible[i] = verdict.plausible;
     }
     if (choice.plausible[ROM_SF7_CANDIDATE]) {
         choice.chosen = ROM_SF7_CANDIDATE;

@@ -30,13 +30,14 @@ inline constexpr std::uint32_t RH_RESET = 0x3C;         // 2: reset vector (emul
 // The map-mode byte: 0x20 plus the mapping in the low nibble, bit 4 for fast ROM.
 inline constexpr std::uint8_t MAP_MODE_LOW = 0x20;
 inline constexpr std::uint8_t MAP_MODE_HIGH = 0x21;
+inline constexpr std::uint8_t MAP_MODE_EXHIGH = 0x25;
 inline constexpr std::uint8_t MAP_MODE_FAST_BIT = 0x10;
 inline constexpr std::uint8_t MAP_MODE_MAPPING_BITS = 0x0F;
 
 inline constexpr std::uint32_t COPIER_HEADER_SIZE = 512;
 inline constexpr std::uint16_t BANK_START = 0x8000;     // where ROM appears in a bank of low-ROM
 
-enum RomMapping { ROM_LOW, ROM_HIGH };
+enum RomMapping { ROM_LOW, ROM_HIGH, ROM_EXHIGH };  // ExHiROM: looked for by the information mode only
 
 struct RomCandidate {
     const char* name;
@@ -73,6 +74,14 @@ struct RomHeaderChoice {
 // with the highest score (ties: C2, C3, C4), else none: a file with no
 // plausible header is no ROM image.
 RomHeaderChoice choose_rom_header(const std::uint8_t* bytes, std::size_t got);
+
+// One candidate's score over the first `got` bytes, and whether it is plausible.
+struct CandidateVerdict {
+    bool scored;
+    bool plausible;
+    int score;
+};
+CandidateVerdict judge_rom_candidate(const RomCandidate& candidate, const std::uint8_t* bytes, std::size_t got);
 
 // A file that holds a ZSNES state signature, or is exactly as long as a
 // real-time save (7 x 32 KiB is no ROM size), is never a ROM image, whatever
