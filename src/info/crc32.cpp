@@ -1,6 +1,9 @@
 #include "info/crc32.h"
 
 #include <array>
+#include <numeric>
+
+#include "info/crc32_clmul.h"
 
 namespace {
 
@@ -33,9 +36,20 @@ constexpr Tables CrcTables = make_tables();
 
 }  // namespace
 
-std::uint32_t crc32_update(std::uint32_t crc, const std::uint8_t* bytes, std::size_t count)
+std::uint32_t crc32_and_sum(std::uint32_t crc, const std::uint8_t* bytes, std::size_t count, std::uint64_t& byte_sum)
 {
     std::uint32_t c = ~crc;
+#if SAVEMORPH_CRC32_CLMUL
+    constexpr std::size_t CLMUL_MIN = 64;
+    static const bool clmul = crc32_clmul_available();
+    if (clmul && count >= CLMUL_MIN) {
+        const std::size_t whole = count & ~std::size_t{15};
+        c = crc32_clmul(c, bytes, whole, byte_sum);
+        bytes += whole;
+        count -= whole;
+    }
+#endif
+    byte_sum = std::accumulate(bytes, bytes + count, byte_sum);
     while (count >= SLICES) {
         // The bytes are read one by one, so the result is the same on a
         // big-endian host.
@@ -50,4 +64,10 @@ std::uint32_t crc32_update(std::uint32_t crc, const std::uint8_t* bytes, std::si
         c = (c >> 8) ^ CrcTables[0][(c ^ *bytes++) & 0xFF];
     }
     return ~c;
+}
+
+std::uint32_t crc32_update(std::uint32_t crc, const std::uint8_t* bytes, std::size_t count)
+{
+    std::uint64_t unused = 0;
+    return crc32_and_sum(crc, bytes, count, unused);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "info/crc32.h"
 #include "info/rom_names.h"
 
 #include "input/le_bytes.h"
@@ -198,6 +199,15 @@ void add_to_image_sum(ImageSum& sum, const std::uint8_t* bytes, std::size_t coun
     const std::size_t split = static_cast<std::size_t>(std::min<std::uint64_t>(count, below_base));
     sum.base_sum = std::accumulate(bytes, bytes + split, sum.base_sum);
     sum.rest_sum = std::accumulate(bytes + split, bytes + count, sum.rest_sum);
+    sum.seen += count;
+}
+
+void add_to_image_sum_and_crc(ImageSum& sum, std::uint32_t& crc, const std::uint8_t* bytes, std::size_t count)
+{
+    const std::uint64_t below_base = sum.seen < sum.base ? sum.base - sum.seen : 0;
+    const std::size_t split = static_cast<std::size_t>(std::min<std::uint64_t>(count, below_base));
+    crc = crc32_and_sum(crc, bytes, split, sum.base_sum);
+    crc = crc32_and_sum(crc, bytes + split, count - split, sum.rest_sum);
     sum.seen += count;
 }
 

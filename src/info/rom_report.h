@@ -103,6 +103,8 @@ struct ImageSum {
 };
 ImageSum start_image_sum(std::uint64_t image_size);
 void add_to_image_sum(ImageSum& sum, const std::uint8_t* bytes, std::size_t count);
+// The same bytes into the sum and into a CRC-32, in one pass.
+void add_to_image_sum_and_crc(ImageSum& sum, std::uint32_t& crc, const std::uint8_t* bytes, std::size_t count);
 std::uint16_t image_checksum(const ImageSum& sum);
 // A 24 Mbit SPC7110 image is summed whole and the sum doubled, as the
 // scene's tools and the games' own headers count it.

@@ -22,8 +22,9 @@ static_assert(START_SIZE > STATE_IMAGE_SIZE && START_SIZE > ROM_READ_SIZE);
 static_assert(STATE_FILE_READ_SIZE >= START_SIZE);
 std::uint8_t FileStart[STATE_FILE_READ_SIZE];
 
-// The rest of a big ROM goes through this, for its checksum and CRC.
-constexpr std::size_t STREAM_BLOCK_SIZE = 0x10000;
+// The rest of a big ROM goes through this, for its checksum and CRC: large
+// enough that the reads cost little beside the sums.
+constexpr std::size_t STREAM_BLOCK_SIZE = 0x40000;
 std::uint8_t StreamBlock[STREAM_BLOCK_SIZE];
 std::uint8_t ExHiRomWindow[EXHIROM_WINDOW_SIZE];
 
@@ -47,8 +48,7 @@ bool read_start(std::FILE* in, std::size_t& got)
 // Adds a part of the image to both the checksum and the CRC.
 void add_to_image(ImageCheck& check, ImageSum& sum, const std::uint8_t* bytes, std::size_t count)
 {
-    add_to_image_sum(sum, bytes, count);
-    check.crc = crc32_update(check.crc, bytes, count);
+    add_to_image_sum_and_crc(sum, check.crc, bytes, count);
     check.image_size += count;
 }
 
