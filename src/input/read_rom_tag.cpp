@@ -24,29 +24,41 @@ void take_rom_tag(const std::uint8_t* block, RomTagRecord& tag)
     std::copy_n(block + RH_NATIVE_NMI, ROM_VECTOR_SIZE, tag.vector_bytes);
 }
 
-int read_rom_tag(const char* path)
+std::FILE* open_rom_file(const char* path, std::uint8_t* into, std::size_t& got, RomHeaderChoice& choice)
 {
     std::FILE* in = open_for_reading(path);
     if (in == nullptr) {
         std::printf(MSG_CANT_OPEN_FOR_READING, path);
-        return STAGE_FAILED;
+        return nullptr;
     }
     std::uint64_t size = 0;
     const bool size_known = stream_regular_file_size(in, size);
-    std::size_t got = 0;
-    const bool read = read_rom_start(in, RomStart, got);
-    std::fclose(in);
-    if (!read) {
+    got = 0;
+    if (!read_rom_start(in, into, got)) {
+        std::fclose(in);
         std::printf(MSG_ERROR_READING, path);
-        return STAGE_FAILED;
+        return nullptr;
     }
     // A ROM whose header cannot be found would give a save of the wrong
     // game: the file is refused before anything is asked or written.
-    const RomHeaderChoice choice = choose_rom_header(RomStart, got);
-    if (choice.chosen == ROM_NO_CANDIDATE || is_never_a_rom(RomStart, got, size_known ? size : got)) {
+    choice = choose_rom_header(into, got);
+    if (choice.chosen == ROM_NO_CANDIDATE || is_never_a_rom(into, got, size_known ? size : got)) {
+        std::fclose(in);
         std::printf(MSG_NOT_A_ROM, path);
+        return nullptr;
+    }
+    return in;
+}
+
+int read_rom_tag(const char* path)
+{
+    std::size_t got = 0;
+    RomHeaderChoice choice;
+    std::FILE* in = open_rom_file(path, RomStart, got, choice);
+    if (in == nullptr) {
         return STAGE_FAILED;
     }
+    std::fclose(in);
     take_rom_tag(RomStart + RomCandidates[choice.chosen].block, RomTag);
     return STAGE_OK;
 }

@@ -26,6 +26,13 @@ extern RomTagRecord RomTag;
 // False on a read error; `got` says how many bytes arrived.
 bool read_rom_start(std::FILE* in, std::uint8_t* into, std::size_t& got);
 
+// Opens the ROM file and reads its start into `into` (ROM_READ_SIZE bytes,
+// or as many as it has); the stream is left open after them, for a reader
+// that wants the rest. nullptr, with one message printed, when the file does
+// not open, cannot be read, or holds no plausible header (or is never a ROM):
+// then nothing is left open.
+std::FILE* open_rom_file(const char* path, std::uint8_t* into, std::size_t& got, RomHeaderChoice& choice);
+
 // The 24 tag bytes of the header block at `block`.
 void take_rom_tag(const std::uint8_t* block, RomTagRecord& tag);
 

@@ -8,6 +8,7 @@
 #include "input/input_messages.h"
 #include "input/le_bytes.h"
 #include "input/rom_header.h"
+#include "input/rom_tag.h"
 #include "output/output_stream.h"
 #include "output/output_messages.h"
 #include "output/real_time_save.h"
@@ -59,26 +60,13 @@ int read_save(const char* path)
 // The game's image, without its copier header and in bank order, into Image.
 int read_game(const char* path, std::size_t& game_size, RomMapping& mapping, std::uint32_t& header)
 {
-    std::FILE* in = open_for_reading(path);
-    if (in == nullptr) {
-        std::printf(MSG_CANT_OPEN_FOR_READING, path);
-        return EXIT_ROM_FAILED;
-    }
-    std::uint64_t size = 0;
-    const bool size_known = stream_regular_file_size(in, size);
     std::size_t got = 0;
-    const bool read = read_rom_start(in, Scratch, got);
+    RomHeaderChoice choice;
+    std::FILE* in = open_rom_file(path, Scratch, got, choice);
+    if (in == nullptr) {
+        return EXIT_ROM_FAILED;
+    }
     const RomReport rom = report_rom(Scratch, got);
-    if (!read) {
-        std::fclose(in);
-        std::printf(MSG_ERROR_READING, path);
-        return EXIT_ROM_FAILED;
-    }
-    if (!rom.found || is_never_a_rom(Scratch, got, size_known ? size : got)) {
-        std::fclose(in);
-        std::printf(MSG_NOT_A_ROM, path);
-        return EXIT_ROM_FAILED;
-    }
     const RomCandidate& candidate = RomCandidates[rom.chosen];
     // The rest of the file after the part already read, in one block read.
     std::size_t image_size = got - candidate.image_start;

@@ -84,6 +84,46 @@ struct SmallFilesystem {
     std::string root;
 };
 
+// Runs the program on a pseudo-terminal of its own with "y" typed ahead
+// (the question is answered the moment it is asked), sends `signal_number`
+// after `delay` microseconds unless it is 0, and waits at most `bound_ms`
+// for the end (then kills it): its wait status, or -1 when it had to be killed.
+int run_typed_ahead(const std::vector<std::string>& args, int signal_number, useconds_t delay, int bound_ms = 30000)
+{
+    int master = -1;
+    const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
+    if (child == 0) {
+        signal(SIGINT, SIG_DFL);
+        signal(SIGTERM, SIG_DFL);
+        std::vector<char*> argv;
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    (void)!write(master, "y", 1);
+    if (signal_number != 0) {
+        usleep(delay);
+        kill(child, signal_number);
+    }
+    int status = 0;
+    int waited = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        pollfd ready = {master, POLLIN, 0};
+        if (poll(&ready, 1, 10) > 0) {
+            char drain[256];
+            (void)!read(master, drain, sizeof drain);
+        } else if ((waited += 10) > bound_ms) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            close(master);
+            return -1;
+        }
+    }
+    close(master);
+    return status;
+}
+
 }  // namespace
 
 TEST(Replace, AFailedWriteAfterAYesKeepsTheOldSaveWhole)
@@ -291,29 +331,8 @@ TEST(Replace, CtrlCDuringAWriteInPlaceLeavesNoCutShortSave)
         if (!lock.locked) {
             GTEST_SKIP() << "root cannot lock a folder on this file system (no immutable flag)";
         }
-        int master = -1;
-        const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            signal(SIGINT, SIG_DFL);
-            std::vector<char*> argv;
-            for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-            argv.push_back(nullptr);
-            execvp(argv[0], argv.data());
-            _exit(127);
-        }
-        (void)!write(master, "y", 1);
-        usleep(static_cast<useconds_t>(random() % 3000));
-        kill(child, SIGINT);
-        int status = 0;
-        while (waitpid(child, &status, WNOHANG) == 0) {
-            pollfd ready = {master, POLLIN, 0};
-            if (poll(&ready, 1, 10) > 0) {
-                char drain[256];
-                (void)!read(master, drain, sizeof drain);
-            }
-        }
-        close(master);
+        const int status = run_typed_ahead(args, SIGINT, static_cast<useconds_t>(random() % 3000));
+        ASSERT_NE(status, -1) << "round " << round << ": the program did not end";
         const Bytes save = read_file(path);
         const bool interrupted = WIFSIGNALED(status);
         killed += interrupted ? 1 : 0;
@@ -397,31 +416,9 @@ TEST(Replace, SignalsAtRandomMomentsLeaveTheOldSaveOrTheNewOneWhole)
     args.insert(args.end(), {s.state, s.rom, s.out});
     for (int round = 0; round < 300; ++round) {
         write_file(s.out, s.old_save);
-        int master = -1;
-        const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            signal(SIGINT, SIG_DFL);
-            signal(SIGTERM, SIG_DFL);
-            std::vector<char*> argv;
-            for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-            argv.push_back(nullptr);
-            execvp(argv[0], argv.data());
-            _exit(127);
-        }
-        // Typed ahead: the question is answered the moment it is asked.
-        (void)!write(master, "y", 1);
-        usleep(static_cast<useconds_t>(random() % 3000));
-        kill(child, round % 2 == 0 ? SIGTERM : SIGINT);
-        int status = 0;
-        while (waitpid(child, &status, WNOHANG) == 0) {
-            pollfd ready = {master, POLLIN, 0};
-            if (poll(&ready, 1, 10) > 0) {
-                char drain[256];
-                (void)!read(master, drain, sizeof drain);
-            }
-        }
-        close(master);
+        const int status = run_typed_ahead(args, round % 2 == 0 ? SIGTERM : SIGINT,
+                                           static_cast<useconds_t>(random() % 3000));
+        ASSERT_NE(status, -1) << "round " << round << ": the program did not end";
         killed += WIFSIGNALED(status) ? 1 : 0;
         const Bytes save = read_file(s.out);
         ASSERT_TRUE(save == s.old_save || save == s.new_save) << "round " << round << ": neither save whole";
@@ -486,32 +483,9 @@ TEST(Replace, AHiddenOrSystemSaveKeepsItsAttributesOnWindows)
         std::vector<std::string> args = target_program().wrapper;
         args.push_back(target_program().path);
         args.insert(args.end(), {s.state, s.rom, s.out});
-        int master = -1;
-        const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            std::vector<char*> argv;
-            for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-            argv.push_back(nullptr);
-            execvp(argv[0], argv.data());
-            _exit(127);
-        }
         // Typed ahead into Wine's console: it answers the question once asked.
-        (void)!write(master, "y", 1);
-        int status = -1;
-        for (int waited = 0; waited < 3000 && waitpid(child, &status, WNOHANG) == 0; ++waited) {
-            pollfd ready = {master, POLLIN, 0};
-            if (poll(&ready, 1, 10) > 0) {
-                char drain[256];
-                (void)!read(master, drain, sizeof drain);
-            }
-        }
-        if (waitpid(child, &status, WNOHANG) == 0) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            FAIL() << "the program did not end within 30 s";
-        }
-        close(master);
+        const int status = run_typed_ahead(args, 0, 0);
+        ASSERT_NE(status, -1) << "the program did not end within 30 s";
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << attributes;
         EXPECT_EQ(read_file(s.out), s.new_save) << attributes;
         char kept[32] = {};
