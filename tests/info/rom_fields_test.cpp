@@ -154,9 +154,16 @@ TEST(RomFields, TheCrcIsTheOneRomSetsList)
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(check.data());
     EXPECT_EQ(crc32_update(CRC32_START, bytes, 0), 0x00000000u) << "an empty image";
     EXPECT_EQ(crc32_update(CRC32_START, bytes, check.size()), 0xCBF43926u) << "the check string";
-    // Streamed in parts of any length, the same value.
+    // Long runs (folded by carry-less multiplication where the processor has
+    // it) give what the bit-by-bit definition gives, and so do parts of any length.
     const Bytes big = random_bytes(100003, 5);
     const std::uint32_t whole = crc32_update(CRC32_START, big.data(), big.size());
+    std::uint32_t bitwise = 0xFFFFFFFF;
+    for (const std::uint8_t byte : big) {
+        bitwise ^= byte;
+        for (int bit = 0; bit < 8; ++bit) bitwise = (bitwise >> 1) ^ (0xEDB88320u & (0u - (bitwise & 1u)));
+    }
+    EXPECT_EQ(whole, ~bitwise);
     std::uint32_t parts = CRC32_START;
     for (std::size_t at = 0, part = 1; at < big.size(); at += part, part = part * 3 + 1) {
         parts = crc32_update(parts, big.data() + at, std::min(part, big.size() - at));
