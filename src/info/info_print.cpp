@@ -21,10 +21,8 @@ constexpr std::size_t HEAD_BYTES_SHOWN = 8;
 // A name as long as the column still gets a blank after it.
 void print_name(const char* name)
 {
-    const int printed = std::printf("%-*s", NAME_WIDTH, name);
-    if (printed >= NAME_WIDTH && name[0] != '\0' && printed == static_cast<int>(std::strlen(name))) {
-        std::putchar(' ');
-    }
+    const bool fills_column = std::strlen(name) >= static_cast<std::size_t>(NAME_WIDTH);
+    std::printf("%-*s%s", NAME_WIDTH, name, fills_column ? " " : "");
 }
 
 // 1234567 as "1,234,567".

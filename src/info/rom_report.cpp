@@ -140,14 +140,14 @@ RomReport report_rom(const std::uint8_t* bytes, std::size_t got)
 {
     RomReport report = {};
     got = std::min(got, ROM_READ_SIZE);
-    report.choice = choose_rom_header(bytes, got);
+    const RomHeaderChoice choice = choose_rom_header(bytes, got);
     for (int i = 0; i < ROM_CANDIDATE_COUNT; ++i) {
-        report.scored[i] = report.choice.scored[i];
-        report.plausible[i] = report.choice.plausible[i];
-        report.score[i] = report.choice.score[i];
+        report.scored[i] = choice.scored[i];
+        report.plausible[i] = choice.plausible[i];
+        report.score[i] = choice.score[i];
     }
-    report.chosen = report.choice.chosen;
-    report.found = report.chosen != ROM_NO_CANDIDATE && report.choice.plausible[report.chosen];
+    report.chosen = choice.chosen;
+    report.found = report.chosen != ROM_NO_CANDIDATE;
     if (report.found) {
         take_header(report, bytes + InfoPlaces[report.chosen].block);
     }

@@ -42,7 +42,6 @@ inline constexpr std::uint32_t EXT_SPECIAL_VERSION = 0x0E; // 1
 inline constexpr std::uint32_t EXT_CHIP_SUBTYPE = 0x0F;    // 1
 
 struct RomReport {
-    RomHeaderChoice choice;
     bool scored[INFO_PLACE_COUNT];   // the conversion's four, and the ExHiROM places
     bool plausible[INFO_PLACE_COUNT];
     int score[INFO_PLACE_COUNT];

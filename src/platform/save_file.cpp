@@ -43,6 +43,14 @@ bool make_new_file_name(const char* unique)
     return length > 0 && static_cast<std::size_t>(length) < sizeof NewFilePath;
 }
 
+void abandon_new_file()
+{
+    hold_ending_events();
+    disarm_cleanup();
+    remove_file(NewFilePath);
+    release_ending_events();
+}
+
 SaveOpen open_save_stream(const char* path, std::FILE*& out)
 {
     begin_saving();
@@ -85,9 +93,7 @@ bool finish_save_stream(std::FILE* out, bool ok)
     hold_ending_events();
     disarm_cleanup();
     if (Replacing) {
-        if (ok && !put_new_file_in_place()) {
-            ok = false;
-        }
+        ok = ok && put_new_file_in_place();
         if (!ok) {
             remove_file(NewFilePath);
         }

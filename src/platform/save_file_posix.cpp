@@ -181,10 +181,7 @@ NewFile make_new_file(const char* path, std::FILE*& out, const char*& in_place)
     out = fdopen(fd, "wb");
     if (out == nullptr) {
         close(fd);
-        hold_ending_events();
-        disarm_cleanup();
-        unlink(NewFilePath);
-        release_ending_events();
+        abandon_new_file();
         return NEW_FILE_CANT_CREATE;
     }
     return NEW_FILE_MADE;

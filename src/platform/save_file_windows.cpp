@@ -204,10 +204,7 @@ NewFile make_new_file(const char* path, std::FILE*& out, const char*& in_place)
     in_place = TargetPath;
     out = stream_of(file);
     if (out == nullptr) {
-        hold_ending_events();
-        disarm_cleanup();
-        DeleteFileA(NewFilePath);
-        release_ending_events();
+        abandon_new_file();
         return NEW_FILE_CANT_CREATE;
     }
     return NEW_FILE_MADE;

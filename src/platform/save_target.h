@@ -20,6 +20,10 @@ std::size_t folder_length(const char* path);
 // NewFilePath from TargetPath's folder and `unique`; false when it does not fit.
 bool make_new_file_name(const char* unique);
 
+// Removes a new file that was made but cannot be written after all, and
+// disarms its cleanup, as one step.
+void abandon_new_file();
+
 enum NewFile {
     NEW_FILE_MADE,         // `out` writes the new file, and the cleanup is armed for it
     NEW_FILE_IN_PLACE,     // write the regular file `in_place` itself: its folder refuses new files
