@@ -1,38 +1,72 @@
 #!/usr/bin/env bash
-# Measures a whole conversion of the demo inputs against `cp` of a file of the
-# output's size (229,376 bytes): wall time and peak memory over many
-# alternating runs, and instruction counts under callgrind.
+# Measures a whole conversion of a state the real ZSNES 1.51 saved against a
+# plain C program that makes the same reads, one write, fsync and rename
+# (bench/plain_convert.c, linked statically as the converter is): wall time
+# and peak memory over many alternating runs, the system calls of each
+# (strace), and instruction counts under callgrind.
 #   bench/run_benchmark.sh [RUNS]        (default 400)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-400}
+fixtures=../shared/zsnes
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSAVEMORPH_TESTS=OFF >/dev/null
-cmake --build build-bench -j --target savemorph demo_inputs bench_runner >/dev/null
+cmake --build build-bench -j --target savemorph bench_runner >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp build-bench/demo/demo.zst build-bench/demo/demo.rom "$work/"
-head -c 229376 /dev/urandom > "$work/copy.src"
+cp "$fixtures/REGTEST_MIXED_v151.zst" "$work/state.zst"
+cp "$fixtures/REGTEST_MIXED.sfc" "$work/game.sfc"
+cc -O2 -static -o "$work/plain_convert" bench/plain_convert.c 2>/dev/null || cc -O2 -o "$work/plain_convert" bench/plain_convert.c
 program=$(pwd)/build-bench/savemorph
-copy=$(command -v cp)
-convert=("$program" "$work/demo.zst" "$work/demo.rom" "$work/demo.s01")
-duplicate=("$copy" "$work/copy.src" "$work/copy.dst")
+convert=("$program" "$work/state.zst" "$work/game.sfc" "$work/SFGAME.S01")
+plain=("$work/plain_convert" "$work/state.zst" "$work/game.sfc" "$work/plain.s01")
 
 echo "== wall time and peak memory, $runs alternating runs each"
-build-bench/bench_runner "$runs" "$work/demo.s01" "$work/copy.dst" -- "${convert[@]}" -- "${duplicate[@]}" \
-  | sed -e 's|_a_over_b | savemorph/cp |; s|_a | (savemorph) |; s|_b | (cp) |'
+build-bench/bench_runner "$runs" "$work/SFGAME.S01" "$work/plain.s01" -- "${convert[@]}" -- "${plain[@]}" \
+  | sed -e 's|_a_over_b | savemorph/plain |; s|_a | (savemorph) |; s|_b | (plain) |'
+
+# A state RetroArch saved of the same program (RZIP around RASTATE around
+# Snes9x's freeze data, inflated by zlib), against the same plain program.
+cp ../shared/snes9x/REGTEST_MIXED_ra114.state "$work/retroarch.state"
+snes9x=("$program" "$work/retroarch.state" "$work/game.sfc" "$work/SFGAME.S01")
+echo "== a RetroArch state: wall time and peak memory, $runs alternating runs each"
+build-bench/bench_runner "$runs" "$work/SFGAME.S01" "$work/plain.s01" -- "${snes9x[@]}" -- "${plain[@]}" \
+  | sed -e 's|_a_over_b | savemorph/plain |; s|_a | (savemorph, RetroArch state) |; s|_b | (plain) |'
+
+# The picture a state holds: mode 7 with every layer on (EDGE), against
+# mode 1 (MIXED), each drawn and written as PNG.
+cp "$fixtures/REGTEST_EDGE_v151.zst" "$work/edge.zst"
+echo "== --picture: wall time and peak memory, $runs alternating runs each"
+build-bench/bench_runner "$runs" "$work/edge.png" "$work/mixed.png" -- "$program" --picture "$work/edge.zst" "$work/edge.png" \
+  -- "$program" --picture "$work/state.zst" "$work/mixed.png" \
+  | sed -e 's|_a_over_b | mode7/mode1 |; s|_a | (mode 7) |; s|_b | (mode 1) |'
+
+if command -v strace >/dev/null; then
+  echo "== system calls (strace -c, whole process)"
+  calls() {
+    rm -f "$work/SFGAME.S01" "$work/plain.s01"
+    strace -f -c -o "$work/calls.txt" "$@" >/dev/null
+    awk '$NF == "total" {print $4}' "$work/calls.txt"
+  }
+  ours=$(calls "${convert[@]}")
+  theirs=$(calls "${plain[@]}")
+  echo "system calls (savemorph) $ours"
+  echo "system calls (plain) $theirs"
+else
+  echo "== system calls: skipped, strace is not installed (Debian: strace)"
+fi
 
 if command -v valgrind >/dev/null; then
   echo "== instructions (callgrind, whole process)"
   count() {
-    rm -f "$work/demo.s01" "$work/copy.dst" "$work/cg.out"
+    rm -f "$work/SFGAME.S01" "$work/plain.s01" "$work/cg.out"
     valgrind --tool=callgrind --callgrind-out-file="$work/cg.out" "$@" >/dev/null 2>&1
     awk '/^summary:/ {print $2}' "$work/cg.out"
   }
   ours=$(count "${convert[@]}")
-  theirs=$(count "${duplicate[@]}")
+  theirs=$(count "${plain[@]}")
   echo "instructions (savemorph) $ours"
-  echo "instructions (cp) $theirs"
-  awk -v a="$ours" -v b="$theirs" 'BEGIN {printf "instruction ratio savemorph/cp %.3f\n", a / b}'
+  echo "instructions (plain) $theirs"
+  awk -v a="$ours" -v b="$theirs" 'BEGIN {printf "instruction ratio savemorph/plain %.3f\n", a / b}'
 fi

@@ -2,6 +2,7 @@
 // through the real files and the real run sequence, and the real-time save
 // that comes out is checked against invariants that must hold for any input.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +15,9 @@
 #include "info/save_summary.h"
 #include "info/state_summary.h"
 #include "input/rom_header.h"
-#include "input/state_layout.h"
+#include "input/snes9x/freeze_blocks.h"
+#include "input/zsnes/state_layout.h"
+#include "support/snes9x_files.h"
 #include "support/zsnes_layouts.h"
 
 namespace {
@@ -80,6 +83,55 @@ void tile(std::vector<std::uint8_t>& into, const std::uint8_t* payload, std::siz
     }
 }
 
+// One conversion through the real files and the real run sequence: its
+// status, and the save it wrote (empty when none).
+int convert(const std::vector<std::uint8_t>& state, const std::vector<std::uint8_t>& rom, std::vector<std::uint8_t>& save)
+{
+    const std::string state_path = Folder + "/s.state", rom_path = Folder + "/r.rom", out_path = Folder + "/o.s01";
+    write_all(state_path, state);
+    write_all(rom_path, rom);
+    std::remove(out_path.c_str());
+    std::string arg0 = "savemorph";
+    char* argv[] = {arg0.data(), const_cast<char*>(state_path.c_str()), const_cast<char*>(rom_path.c_str()),
+                    const_cast<char*>(out_path.c_str()), nullptr};
+    const int status = run_savemorph(4, argv);
+    save = read_all(out_path);
+    return status;
+}
+
+// Freeze data of the blocks' lengths, the blocks tiled from the payload,
+// and where each block's bytes begin in it.
+std::vector<std::uint8_t> freeze_data(const std::uint8_t* payload, std::size_t size, int version)
+{
+    std::vector<std::uint8_t> data;
+    char head[32];
+    std::snprintf(head, sizeof head, "#!s9xsnp:%04d\n", version);
+    data.insert(data.end(), head, head + 14);
+    for (const FreezeBlockRule& rule : FreezeBlockRules) {
+        const std::size_t length = rule.length == ANY_LENGTH ? 8 : rule.length;
+        std::snprintf(head, sizeof head, "%s:%06zu:", rule.name, length);
+        data.insert(data.end(), head, head + 11);
+        std::vector<std::uint8_t> bytes(length);
+        tile(bytes, payload, size);
+        data.insert(data.end(), bytes.begin(), bytes.end());
+    }
+    return data;
+}
+
+std::size_t block_at(int block)
+{
+    std::size_t at = 14;
+    for (int i = 0; i < block; ++i) {
+        at += 11 + (FreezeBlockRules[i].length == ANY_LENGTH ? 8 : FreezeBlockRules[i].length);
+    }
+    return at + 11;
+}
+
+std::uint16_t be16(const std::vector<std::uint8_t>& a, std::size_t at)
+{
+    return static_cast<std::uint16_t>(a[at] << 8 | a[at + 1]);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -103,12 +155,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 // the used part of a V0.6 state, and for a V143 state picks the build whose
 // layout the file is written in (bits 4-5), or none (bit 6: the bytes as
 // they are, which no layout may take unless its tests hold).
+//
+// Bits 2 and 3 together make the state a Snes9x one instead: freeze data
+// tiled from the payload, in the container that bits 4-5 pick (none, gzip,
+// RASTATE, RZIP around RASTATE), cut short or spoiled in one byte where bit 6
+// says, of a version the high bit picks.
+int fuzz_snes9x(std::uint8_t flags, const std::uint8_t* payload, std::size_t payload_size);
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 2) return 0;
     const std::uint8_t flags = data[0];
     const std::uint8_t* payload = data + 1;
     const std::size_t payload_size = size - 1;
+    if ((flags & 0x0C) == 0x0C) return fuzz_snes9x(flags, payload, payload_size);
 
     const std::size_t extra = (flags >> 4) * 97u;
     const std::size_t state_size = (flags & 1) ? payload_size % STATE_SIZE : STATE_SIZE + extra;
@@ -139,15 +199,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         state.resize(STATE_SIZE);
     }
 
-    const std::string state_path = Folder + "/s.zst", rom_path = Folder + "/r.rom", out_path = Folder + "/o.s01";
-    write_all(state_path, file);
-    write_all(rom_path, rom);
-    std::remove(out_path.c_str());
-    std::string arg0 = "savemorph";
-    char* argv[] = {arg0.data(), const_cast<char*>(state_path.c_str()), const_cast<char*>(rom_path.c_str()),
-                    const_cast<char*>(out_path.c_str()), nullptr};
-    const int status = run_savemorph(4, argv);
-    const std::vector<std::uint8_t> save = read_all(out_path);
+    std::vector<std::uint8_t> save;
+    const int status = convert(file, rom, save);
 
     if (state_size < STATE_SIZE) {
         check(status == 1 && save.empty(), "a short state ends with status 1 and no output");
@@ -208,5 +261,55 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SaveSummary from_save = summarize_save(save.data());
     check(from_save.cpu == from_state.cpu, "--info on the save shows the state's processor values");
     check(from_save.status_second == from_state.cpu.p, "both copies of P in the frame");
+    return 0;
+}
+
+int fuzz_snes9x(std::uint8_t flags, const std::uint8_t* payload, std::size_t payload_size)
+{
+    const std::vector<std::uint8_t> freeze = freeze_data(payload, payload_size, (flags & 0x80) ? 14 : 11);
+    std::vector<std::uint8_t> file;
+    switch ((flags >> 4) & 3) {
+    case 0: file = freeze; break;
+    case 1: file = gzip_of(freeze); break;
+    case 2: file = rastate_of(freeze); break;
+    default: file = rzip_of(rastate_of(freeze), 0x10000); break;
+    }
+    const bool spoiled = (flags & 0x40) != 0;
+    if (spoiled) {
+        const std::size_t at = (payload_size * 7919u) % file.size();
+        if (flags & 1) file.resize(at);
+        else file[at] ^= static_cast<std::uint8_t>(payload[0] | 1);
+    }
+    std::vector<std::uint8_t> rom(0x8200 + 0x40, 0);
+    for (std::size_t i = 0; i < 21; ++i) rom[0x81C0 + i] = 'A';
+    rom[0x81C0 + 0x15] = 0x20;
+    rom[0x81C0 + 0x3D] = 0x80;
+    rom[0x200] = 0x78;
+
+    std::vector<std::uint8_t> save;
+    const int status = convert(file, rom, save);
+    check(status == 0 || status == 1, "a Snes9x state converts or is refused as a state");
+    check(status != 1 || save.empty(), "a refused Snes9x state leaves no output");
+    if (status != 0) {
+        check(spoiled, "an unspoiled Snes9x state converts");
+        return 0;
+    }
+    check(save.size() == SAVE_SIZE, "the save is 229,376 bytes");
+    if (spoiled) return 0;  // a spoiled byte in the data itself may convert
+
+    const std::size_t ram = block_at(BLOCK_RAM), vra = block_at(BLOCK_VRA);
+    const std::size_t ppu = block_at(BLOCK_PPU), reg = block_at(BLOCK_REG);
+    check(same(save, 0x10000, freeze, ram + 0x10000, 0x10000), "wram_7f is the RAM block's bank $7F");
+    check(same(save, 0x20000, freeze, vra, 0x10000), "vram is the VRA block");
+    check(same(save, 0x37D00, freeze, ppu + 2003, 544), "oam is the PPU block's OAM");
+    for (std::size_t i = 0; i < 512; i += 2) {
+        check(word(save, 0x37B00 + i) == be16(freeze, ppu + 64 + i), "cgram is the PPU block's colours, little-endian");
+    }
+    const std::uint16_t s0 = be16(freeze, reg + 8);
+    check(word(save, 0x37FF6) == static_cast<std::uint16_t>(s0 - 7), "reg_s is S minus 7");
+    check(word(save, 0x37FF0) == be16(freeze, reg + 4), "reg_a");
+    check(save[s0] == freeze[reg], "the frame starts with the program bank");
+    check(save[0x37900 + 0x0B] == 0 && save[0x37900 + 0x0D] <= 1, "$420B and $420D");
+    check(zero(save, 0x37800 + 0x34, 256 - 0x34), "$2134-$21FF are zero");
     return 0;
 }
