@@ -13,5 +13,8 @@ inline constexpr char MSG_OTHER_STATE_VERSION[] =
 inline constexpr char MSG_NOT_A_STATE[] = "\nERROR: File [%s] is not a ZSNES save state.\n";
 inline constexpr char MSG_UNKNOWN_STATE_LAYOUT[] =
     "\nERROR: File [%s] is a ZSNES save state of a layout this program cannot read.\n";
+inline constexpr char MSG_OTHER_SNES9X_VERSION[] =
+    "\nERROR: File [%s] is a Snes9x state of version %d, which this program cannot read.\n";
+inline constexpr char MSG_DAMAGED_SNES9X_STATE[] = "\nERROR: File [%s] is a damaged Snes9x state.\n";
 inline constexpr char MSG_STATE_WITHOUT_PICTURE_REGISTERS[] =
     "\nERROR: File [%s] is a ZSNES save state without the picture registers, which this program cannot convert.\n";

@@ -1,73 +1,35 @@
+// The state stage: the file read in one block, and handed to the reader of
+// the emulator that wrote it.
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
+#include "input/load_state_image.h"
+
 #include "input/input_messages.h"
-#include "input/state_file.h"
-#include "input/state_image.h"
+#include "input/snes9x/snes9x_state.h"
+#include "input/state_emulator.h"
+#include "input/state_file_block.h"
+#include "input/zsnes/load_zsnes_state.h"
+#include "input/zsnes/state_image.h"
 #include "platform/stream_io.h"
 #include "stage_result.h"
 
-// The file as read, up to STATE_FILE_READ_SIZE bytes: enough to find its
-// layout, which needs the bytes after VRAM or the file's size.
-static std::uint8_t StateFile[STATE_FILE_READ_SIZE];
-
-namespace {
-
-int refuse(const char* message, const char* path)
-{
-    std::printf(message, path);
-    return STAGE_FAILED;
-}
-
-}  // namespace
-
 int load_state_image(const char* path)
 {
-    std::FILE* in = open_for_reading(path);
+    FileFacts facts;
+    std::FILE* in = open_for_reading(path, facts);
     if (in == nullptr) {
-        return refuse(MSG_CANT_OPEN_FOR_READING, path);
+        std::printf(MSG_CANT_OPEN_FOR_READING, path);
+        return STAGE_FAILED;
     }
-    std::uint64_t size = 0;
-    const bool size_known = stream_regular_file_size(in, size);
-    // One block read of the whole file, or of as much as its layout needs.
-    const std::size_t got = std::fread(StateFile, 1, STATE_FILE_READ_SIZE, in);
+    // One block read of the whole file, or of as much as any reader needs.
+    const std::size_t got = std::fread(StateFileBlock, 1, start_read_size(facts, STATE_FILE_BLOCK_SIZE), in);
     const bool read_error = std::ferror(in) != 0;
     std::fclose(in);
-    if (!size_known) {
-        size = got;
+    const std::uint64_t size = facts.regular ? facts.size : got;
+    if (!read_error && tell_state_emulator(StateFileBlock, got) == EMULATOR_SNES9X) {
+        return load_snes9x_state(path, StateFileBlock, got);
     }
-    const StateKind kind = identify_state(StateFile, got, size);
-    // Converting another emulator's state, or another layout, would write a
-    // save that cannot resume: it is refused. The signature is judged first,
-    // so a file that is no state is not reported as a short one.
-    if (!read_error) {
-        switch (kind.version) {
-        case STATE_V06:
-        case STATE_V143:
-            break;
-        case STATE_OTHER_VERSION: {
-            char version[ZSNES_VERSION_SIZE + 1];
-            state_version_text(StateFile, version);
-            std::printf(MSG_OTHER_STATE_VERSION, path, version);
-            return STAGE_FAILED;
-        }
-        case STATE_NOT_ZSNES:
-            return refuse(MSG_NOT_A_STATE, path);
-        }
-    }
-    if (read_error || got < STATE_IMAGE_SIZE) {
-        std::printf(MSG_COULDNT_READ_BYTES, static_cast<int>(STATE_IMAGE_SIZE), path);
-        return STAGE_FAILED;
-    }
-    if (kind.layout == LAYOUT_ONE_BYTE) {
-        return refuse(MSG_STATE_WITHOUT_PICTURE_REGISTERS, path);
-    }
-    if (kind.layout == LAYOUT_UNKNOWN) {
-        return refuse(MSG_UNKNOWN_STATE_LAYOUT, path);
-    }
-    if (!state_is_complete(kind, got)) {
-        std::printf(MSG_COULDNT_READ_BYTES, static_cast<int>(STATE_IMAGE_SIZE), path);
-        return STAGE_FAILED;
-    }
-    place_state_image(StateFile, kind.layout, StateImage);
-    return STAGE_OK;
+    return load_zsnes_state(path, got, size, read_error);
 }

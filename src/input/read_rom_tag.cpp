@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 #include "input/input_messages.h"
@@ -11,10 +13,9 @@ RomTagRecord RomTag;
 // The start of the ROM file, as far as any candidate's block reaches.
 static std::uint8_t RomStart[ROM_READ_SIZE];
 
-bool read_rom_start(std::FILE* in, std::uint8_t* into, std::size_t& got)
+bool read_rom_start(std::FILE* in, const FileFacts& facts, std::uint8_t* into, std::size_t& got)
 {
-    std::setvbuf(in, nullptr, _IONBF, 0);
-    got = std::fread(into, 1, ROM_READ_SIZE, in);
+    got = std::fread(into, 1, start_read_size(facts, ROM_READ_SIZE), in);
     return !std::ferror(in);
 }
 
@@ -26,15 +27,14 @@ void take_rom_tag(const std::uint8_t* block, RomTagRecord& tag)
 
 std::FILE* open_rom_file(const char* path, std::uint8_t* into, std::size_t& got, RomHeaderChoice& choice)
 {
-    std::FILE* in = open_for_reading(path);
+    FileFacts facts;
+    std::FILE* in = open_for_reading(path, facts);
     if (in == nullptr) {
         std::printf(MSG_CANT_OPEN_FOR_READING, path);
         return nullptr;
     }
-    std::uint64_t size = 0;
-    const bool size_known = stream_regular_file_size(in, size);
     got = 0;
-    if (!read_rom_start(in, into, got)) {
+    if (!read_rom_start(in, facts, into, got)) {
         std::fclose(in);
         std::printf(MSG_ERROR_READING, path);
         return nullptr;
@@ -42,7 +42,7 @@ std::FILE* open_rom_file(const char* path, std::uint8_t* into, std::size_t& got,
     // A ROM whose header cannot be found would give a save of the wrong
     // game: the file is refused before anything is asked or written.
     choice = choose_rom_header(into, got);
-    if (choice.chosen == ROM_NO_CANDIDATE || is_never_a_rom(into, got, size_known ? size : got)) {
+    if (choice.chosen == ROM_NO_CANDIDATE || is_never_a_rom(into, got, facts.regular ? facts.size : got)) {
         std::fclose(in);
         std::printf(MSG_NOT_A_ROM, path);
         return nullptr;

@@ -1,9 +1,12 @@
 #include "input/rom_header.h"
 
+#include <cstddef>
+#include <cstdint>
+
 #include "input/le_bytes.h"
-#include "input/state_signature.h"
+#include "input/zsnes/state_signature.h"
 #include "input/text_bytes.h"
-#include "output/real_time_save.h"
+#include "real_time_save_layout.h"
 
 namespace {
 
@@ -125,6 +128,17 @@ CandidateVerdict judge_rom_candidate(const RomCandidate& candidate, const std::u
     return verdict;
 }
 
+RomImageLayout rom_image_layout(RomMapping place_mapping, bool sf7_place, std::uint8_t map_mode)
+{
+    switch (place_mapping) {
+    case ROM_EXHIGH: return LAYOUT_EXHIROM;
+    case ROM_HIGH: return LAYOUT_HIGH_ROM;
+    case ROM_LOW: break;
+    }
+    const std::uint8_t mode = map_mode & static_cast<std::uint8_t>(~MAP_MODE_FAST_BIT);
+    return sf7_place && mode == MAP_MODE_HIGH ? LAYOUT_SF7_INTERLEAVED : LAYOUT_LOW_ROM;
+}
+
 RomHeaderChoice choose_rom_header(const std::uint8_t* bytes, std::size_t got)
 {
     RomHeaderChoice choice = {};
@@ -137,13 +151,18 @@ RomHeaderChoice choose_rom_header(const std::uint8_t* bytes, std::size_t got)
     }
     if (choice.plausible[ROM_SF7_CANDIDATE]) {
         choice.chosen = ROM_SF7_CANDIDATE;
-        return choice;
-    }
-    // Strictly higher wins, so a tie keeps the earlier candidate.
-    for (int i = ROM_SF7_CANDIDATE + 1; i < ROM_CANDIDATE_COUNT; ++i) {
-        if (choice.plausible[i] && (choice.chosen == ROM_NO_CANDIDATE || choice.score[i] > choice.score[choice.chosen])) {
-            choice.chosen = i;
+    } else {
+        // Strictly higher wins, so a tie keeps the earlier candidate.
+        for (int i = ROM_SF7_CANDIDATE + 1; i < ROM_CANDIDATE_COUNT; ++i) {
+            if (choice.plausible[i] &&
+                (choice.chosen == ROM_NO_CANDIDATE || choice.score[i] > choice.score[choice.chosen])) {
+                choice.chosen = i;
+            }
         }
+    }
+    if (choice.chosen != ROM_NO_CANDIDATE) {
+        const RomCandidate& place = RomCandidates[choice.chosen];
+        choice.layout = rom_image_layout(place.mapping, choice.chosen == ROM_SF7_CANDIDATE, bytes[place.block + RH_MAP_MODE]);
     }
     return choice;
 }

@@ -61,12 +61,27 @@ inline constexpr int ROM_SF7_CANDIDATE = 0;
 inline constexpr int ROM_NO_CANDIDATE = -1;
 inline constexpr int ROM_PLAUSIBLE_SCORE = 8;
 
+// How the cartridge image lies in the file.
+enum RomImageLayout {
+    LAYOUT_LOW_ROM,
+    LAYOUT_HIGH_ROM,
+    LAYOUT_SF7_INTERLEAVED,  // a copier's high-ROM: each bank's upper 32 KiB first, then its lower
+    LAYOUT_EXHIROM,
+};
+
+// The layout of a header found at a place of this mapping (the SF7 place or
+// another) declaring this map mode: at the SF7 place a HiROM map mode means
+// the copier's interleaved image. The conversion, the information mode and
+// the resume ROM all take the layout from here.
+RomImageLayout rom_image_layout(RomMapping place_mapping, bool sf7_place, std::uint8_t map_mode);
+
 // What was found: a score for each candidate whose whole block was read.
 struct RomHeaderChoice {
     bool scored[ROM_CANDIDATE_COUNT];
     bool plausible[ROM_CANDIDATE_COUNT];
     int score[ROM_CANDIDATE_COUNT];
     int chosen;  // index into RomCandidates, or ROM_NO_CANDIDATE
+    RomImageLayout layout;  // of the chosen place's header
 };
 
 // Scores the candidates over the first `got` bytes of a file and picks the

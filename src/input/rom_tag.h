@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "input/rom_header.h"
+#include "platform/stream_io.h"
 
 inline constexpr std::size_t ROM_TITLE_SIZE = 18;   // first 18 of the 21 title characters
 inline constexpr std::size_t ROM_VECTOR_SIZE = 6;   // native NMI vector, reserved word, IRQ vector
@@ -24,7 +25,7 @@ extern RomTagRecord RomTag;
 // One block read of the file's first ROM_READ_SIZE bytes, or as many as it
 // has. The stream is unbuffered, so nothing past them is taken from a pipe.
 // False on a read error; `got` says how many bytes arrived.
-bool read_rom_start(std::FILE* in, std::uint8_t* into, std::size_t& got);
+bool read_rom_start(std::FILE* in, const FileFacts& facts, std::uint8_t* into, std::size_t& got);
 
 // Opens the ROM file and reads its start into `into` (ROM_READ_SIZE bytes,
 // or as many as it has); the stream is left open after them, for a reader

@@ -5,10 +5,12 @@ void catch_ending_signals(EndingSignalActions& saved, void (*handler)(int))
     struct sigaction catcher = {};
     catcher.sa_handler = handler;
     sigemptyset(&catcher.sa_mask);
+    // One call each in the usual case; only a signal the process was started
+    // to ignore takes a second one, to put that back.
     for (int i = 0; i < ENDING_SIGNAL_COUNT; ++i) {
-        sigaction(EndingSignals[i], nullptr, &saved.previous[i]);
-        if (saved.previous[i].sa_handler != SIG_IGN) {
-            sigaction(EndingSignals[i], &catcher, nullptr);
+        sigaction(EndingSignals[i], &catcher, &saved.previous[i]);
+        if (saved.previous[i].sa_handler == SIG_IGN) {
+            sigaction(EndingSignals[i], &saved.previous[i], nullptr);
         }
     }
 }

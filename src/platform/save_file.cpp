@@ -3,6 +3,8 @@
 // place, removing whatever a failure leaves.
 #include "platform/save_file.h"
 
+#include <cstddef>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/save_target.h"
@@ -51,12 +53,12 @@ void abandon_new_file()
     release_ending_events();
 }
 
-SaveOpen open_save_stream(const char* path, std::FILE*& out)
+SaveOpen open_save_stream(const char* path, const FileFacts& facts, std::FILE*& out)
 {
     begin_saving();
     const char* in_place = path;
     out = nullptr;
-    const NewFile made = make_new_file(path, out, in_place);
+    const NewFile made = make_new_file(path, facts, out, in_place);
     Replacing = made == NEW_FILE_MADE;
     InPlacePath = in_place;
     InPlaceRegular = false;

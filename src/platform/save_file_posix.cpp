@@ -1,23 +1,34 @@
-// Replacing the real-time save on POSIX systems: mkstemp beside the target,
-// fsync, then rename over it; SIGINT, SIGTERM, SIGHUP and SIGQUIT remove an
-// armed file first.
+// Replacing the real-time save on POSIX systems: a new file of a unique name
+// beside the target, fsync, then rename over it; SIGINT, SIGTERM, SIGHUP and
+// SIGQUIT remove an armed file first.
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include "platform/ending_signals.h"
+#include "platform/save_file.h"
 #include "platform/save_target.h"
 
 namespace {
 
 constexpr int MAX_LINK_HOPS = 40;          // the kernel's own limit for a chain of links
-constexpr char UNIQUE_TEMPLATE[] = "XXXXXX";
-constexpr mode_t PERMISSION_BITS = 07777;
-constexpr mode_t NEW_FILE_MODE = 0666;     // what fopen "wb" creates, before the umask
+constexpr mode_t NEW_FILE_MODE = 0666;     // what fopen "wb" creates; the kernel applies the umask
+constexpr mode_t PRIVATE_MODE = 0600;      // a replacement's mode until it takes the old file's
+
+// The unique part of the new file's name: six letters or digits, tried
+// again with other ones while a file of that name is there.
+constexpr char NAME_CHARACTERS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int NAME_CHARACTER_COUNT = sizeof NAME_CHARACTERS - 1;
+constexpr int UNIQUE_LENGTH = 6;
+constexpr int CREATE_TRIES = 100;
 
 // The armed file, in static storage so that the handler can remove it; its
 // descriptor while it is open, to empty it where its folder lets nothing be
@@ -27,7 +38,7 @@ volatile int CleanupFd = -1;
 volatile std::sig_atomic_t CleanupArmed = 0;
 
 EndingSignalActions PreviousActions;
-struct sigaction PreviousFileSizeAction;
+bool SignalsCaught = false;
 sigset_t HeldMask;
 
 void remove_armed_file_and_end(int signal_number)
@@ -41,15 +52,19 @@ void remove_armed_file_and_end(int signal_number)
     end_as_signalled(PreviousActions, signal_number);
 }
 
-// Follows symbolic links from path into TargetPath, so that the file a link
-// names is replaced and the link stays a link; a dangling link gives the path
-// it names. False when the chain is too long or a name does not fit.
-bool resolve_links(const char* path)
+// The file to replace, into TargetPath: the path itself, or where its chain
+// of symbolic links leads, so that the file a link names is replaced and the
+// link stays a link; a dangling link gives the path it names. False when the
+// chain is too long or a name does not fit.
+bool target_of(const char* path, bool is_link)
 {
     if (std::strlen(path) >= SAVE_PATH_BUFFER) {
         return false;
     }
     std::strcpy(TargetPath, path);
+    if (!is_link) {
+        return true;
+    }
     for (int hop = 0; hop < MAX_LINK_HOPS; ++hop) {
         struct stat info;
         if (lstat(TargetPath, &info) != 0 || !S_ISLNK(info.st_mode)) {
@@ -71,11 +86,40 @@ bool resolve_links(const char* path)
     return false;
 }
 
-mode_t creation_mode()
+// Creates NewFilePath beside TargetPath under a name no file has yet: its
+// descriptor, or -1 with the reason in `error`.
+int create_unique_file(mode_t mode, int& error)
 {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return NEW_FILE_MODE & ~mask;
+    // The clock and the stack's address differ between runs; a name that
+    // is taken all the same is simply tried again with the next one.
+    timespec now = {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::uint64_t bits = static_cast<std::uint64_t>(now.tv_nsec) ^ (static_cast<std::uint64_t>(now.tv_sec) << 30) ^
+                         reinterpret_cast<std::uintptr_t>(&now);
+    for (int attempt = 0; attempt < CREATE_TRIES; ++attempt) {
+        // splitmix64: every try a well-mixed step away from the last.
+        bits += 0x9E3779B97F4A7C15u;
+        std::uint64_t mixed = (bits ^ (bits >> 30)) * 0xBF58476D1CE4E5B9u;
+        mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBu;
+        mixed ^= mixed >> 31;
+        char unique[UNIQUE_LENGTH + 1];
+        for (int i = 0; i < UNIQUE_LENGTH; ++i) {
+            unique[i] = NAME_CHARACTERS[mixed % NAME_CHARACTER_COUNT];
+            mixed /= NAME_CHARACTER_COUNT;
+        }
+        unique[UNIQUE_LENGTH] = '\0';
+        if (!make_new_file_name(unique)) {
+            error = ENAMETOOLONG;
+            return -1;
+        }
+        const int fd = open(NewFilePath, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) {
+            error = errno;
+            return fd;
+        }
+    }
+    error = EEXIST;
+    return -1;
 }
 
 // The folder itself refuses a new file: writing in place is all that can be
@@ -86,19 +130,21 @@ bool folder_refuses_new_files(int error) { return error == EACCES || error == EP
 
 void begin_saving()
 {
+    // Once a run: while nothing is armed the handler ends the process as the
+    // signal's own action would, so it stays in place when the save is done.
+    if (SignalsCaught) {
+        return;
+    }
+    SignalsCaught = true;
     // A size limit shows as a failed write, not as the end of the process.
     struct sigaction ignore = {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
-    sigaction(SIGXFSZ, &ignore, &PreviousFileSizeAction);
+    sigaction(SIGXFSZ, &ignore, nullptr);
     catch_ending_signals(PreviousActions, remove_armed_file_and_end);
 }
 
-void end_saving()
-{
-    release_ending_signals(PreviousActions);
-    sigaction(SIGXFSZ, &PreviousFileSizeAction, nullptr);
-}
+void end_saving() {}
 
 void hold_ending_events()
 {
@@ -127,21 +173,19 @@ void disarm_cleanup()
 
 std::FILE* open_in_place(const char* path) { return std::fopen(path, "wb"); }
 
-NewFile make_new_file(const char* path, std::FILE*& out, const char*& in_place)
+NewFile make_new_file(const char* path, const FileFacts& facts, std::FILE*& out, const char*& in_place)
 {
     // Devices, FIFOs and directories, whatever links lead to them, are
     // written in place (and a directory then fails to open).
-    struct stat given;
-    const bool exists = stat(path, &given) == 0;
-    if ((!exists && errno != ENOENT) || (exists && !S_ISREG(given.st_mode)) || !resolve_links(path)) {
+    if (facts.unknown || (facts.found && !facts.regular) || !target_of(path, facts.link)) {
         return NEW_FILE_UNREPLACEABLE;
     }
-    mode_t mode;
-    if (exists) {
+    if (facts.found) {
         // The name the links lead to must be the file itself; a link of
         // /proc/self/fd, say, names no path that could be replaced.
         struct stat target;
-        if (stat(TargetPath, &target) != 0 || target.st_dev != given.st_dev || target.st_ino != given.st_ino) {
+        if (facts.link && (stat(TargetPath, &target) != 0 || static_cast<std::uint64_t>(target.st_dev) != facts.device ||
+                           static_cast<std::uint64_t>(target.st_ino) != facts.inode)) {
             return NEW_FILE_UNREPLACEABLE;
         }
         // A file that may not be written is not replaced either.
@@ -150,17 +194,14 @@ NewFile make_new_file(const char* path, std::FILE*& out, const char*& in_place)
             return NEW_FILE_CANT_OPEN;
         }
         close(probe);
-        mode = given.st_mode & PERMISSION_BITS;
-    } else {
-        mode = creation_mode();
     }
     in_place = TargetPath;
-    if (!make_new_file_name(UNIQUE_TEMPLATE)) {
-        return NEW_FILE_CANT_CREATE;
-    }
+    // A new save gets what fopen "wb" would give it, the umask and a default
+    // ACL applied by the kernel; a replacement is private until it has the
+    // old file's owner and mode.
     hold_ending_events();
-    const int fd = mkstemp(NewFilePath);
-    const int error = errno;
+    int error = 0;
+    const int fd = create_unique_file(facts.found ? PRIVATE_MODE : NEW_FILE_MODE, error);
     if (fd >= 0) {
         arm_cleanup(NewFilePath, nullptr);
         CleanupFd = fd;
@@ -174,10 +215,12 @@ NewFile make_new_file(const char* path, std::FILE*& out, const char*& in_place)
     }
     // Ownership first: a change of owner clears the set-ID bits. Both are
     // kept where the file system and the user's rights allow.
-    if (exists && (given.st_uid != geteuid() || given.st_gid != getegid())) {
-        (void)!fchown(fd, given.st_uid, given.st_gid);
+    if (facts.found) {
+        if (facts.owner != geteuid() || facts.group != getegid()) {
+            (void)!fchown(fd, facts.owner, facts.group);
+        }
+        (void)fchmod(fd, static_cast<mode_t>(facts.mode));
     }
-    (void)fchmod(fd, mode);
     out = fdopen(fd, "wb");
     if (out == nullptr) {
         close(fd);
@@ -185,6 +228,41 @@ NewFile make_new_file(const char* path, std::FILE*& out, const char*& in_place)
         return NEW_FILE_CANT_CREATE;
     }
     return NEW_FILE_MADE;
+}
+
+bool write_pieces(std::FILE* out, const WritePiece* pieces, int count)
+{
+    if (std::fflush(out) != 0 || count > WRITE_PIECES_MAX) {
+        return false;
+    }
+    iovec vector[WRITE_PIECES_MAX];
+    for (int i = 0; i < count; ++i) {
+        vector[i].iov_base = const_cast<void*>(pieces[i].bytes);
+        vector[i].iov_len = pieces[i].size;
+    }
+    // A pipe or a device may take less than all at once: the rest follows.
+    iovec* next = vector;
+    int left = count;
+    while (left > 0) {
+        const ssize_t wrote = writev(fileno(out), next, left);
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            return false;
+        }
+        std::size_t done = static_cast<std::size_t>(wrote);
+        while (left > 0 && done >= next->iov_len) {
+            done -= next->iov_len;
+            ++next;
+            --left;
+        }
+        if (left > 0) {
+            next->iov_base = static_cast<std::uint8_t*>(next->iov_base) + done;
+            next->iov_len -= done;
+        }
+    }
+    return true;
 }
 
 bool sync_new_file(std::FILE* out)

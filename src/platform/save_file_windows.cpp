@@ -4,12 +4,14 @@
 // new target. A console control handler removes an armed file when Ctrl+C,
 // Ctrl+Break, closing the window, logoff or shutdown ends the process.
 #define _CRT_RAND_S
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
+#include "platform/save_file.h"
 #include "platform/save_target.h"
 
 namespace {
@@ -165,7 +167,7 @@ std::FILE* open_in_place(const char* path)
     return std::fopen(path, "wb");
 }
 
-NewFile make_new_file(const char* path, std::FILE*& out, const char*& in_place)
+NewFile make_new_file(const char* path, const FileFacts&, std::FILE*& out, const char*& in_place)
 {
     if (std::strlen(path) >= SAVE_PATH_BUFFER || *(path + folder_length(path)) == '\0') {
         return NEW_FILE_UNREPLACEABLE;
@@ -208,6 +210,16 @@ NewFile make_new_file(const char* path, std::FILE*& out, const char*& in_place)
         return NEW_FILE_CANT_CREATE;
     }
     return NEW_FILE_MADE;
+}
+
+bool write_pieces(std::FILE* out, const WritePiece* pieces, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (std::fwrite(pieces[i].bytes, 1, pieces[i].size, out) != pieces[i].size) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool sync_new_file(std::FILE* out)

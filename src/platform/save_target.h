@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "platform/stream_io.h"
+
 inline constexpr std::size_t SAVE_PATH_BUFFER = 4096;
 
 // The file that the new one replaces (links followed), and the new file
@@ -35,7 +37,7 @@ enum NewFile {
 // Each platform's own steps.
 void begin_saving();  // handlers that remove an armed file when the process is ended
 void end_saving();
-NewFile make_new_file(const char* path, std::FILE*& out, const char*& in_place);
+NewFile make_new_file(const char* path, const FileFacts& facts, std::FILE*& out, const char*& in_place);
 std::FILE* open_in_place(const char* path);
 // While held, the ending handlers wait, so that creating and arming, or
 // removing and disarming, happen as one step.

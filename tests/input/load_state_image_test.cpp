@@ -1,10 +1,11 @@
+#include <cstddef>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "input/state_image.h"
-#include "input/state_signature.h"
+#include "input/zsnes/state_image.h"
+#include "input/zsnes/state_signature.h"
 #include "stage_result.h"
 #include "support/files.h"
 

@@ -1,4 +1,7 @@
 // Finding the internal header: the candidates' scores and the choice.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include "input/rom_header.h"

@@ -1,11 +1,13 @@
 // Telling the layouts that share the V143 signature apart, and placing each
 // into the 1.51 image that the conversion reads.
+#include <cstddef>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 
-#include "input/state_layout.h"
+#include "input/zsnes/state_layout.h"
 #include "support/files.h"
 #include "support/zsnes_layouts.h"
 

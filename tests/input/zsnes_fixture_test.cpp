@@ -1,6 +1,7 @@
 // States saved by ZSNES itself (1.51, 2.0.12, 2.1.1 and 2.2.3) of three
 // register test programs: every save holds what the program wrote, on the
 // bits the console uses, less what that build does not keep.
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,7 +13,7 @@
 #include "support/register_expectations.h"
 
 #if SAVEMORPH_HAVE_JSON
-#include <nlohmann/json.hpp>
+#include "support/written_state_json.h"
 #endif
 
 namespace {
@@ -20,46 +21,6 @@ namespace {
 const std::string FixtureDir = SAVEMORPH_ZSNES_FIXTURES;
 
 bool fixtures_present() { return file_exists(FixtureDir + "/regtest.json"); }
-
-#if SAVEMORPH_HAVE_JSON
-// "0x6A", "$2101", "$7E0010": a number in hexadecimal after its prefix.
-unsigned hex(const std::string& text) { return static_cast<unsigned>(std::stoul(text.substr(text[0] == '$' ? 1 : 2), nullptr, 16)); }
-
-std::map<std::uint32_t, std::uint8_t> memory_bytes(const nlohmann::json& bytes)
-{
-    std::map<std::uint32_t, std::uint8_t> memory;
-    for (const auto& [address, value] : bytes.items()) memory[hex(address)] = static_cast<std::uint8_t>(hex(value));
-    return memory;
-}
-
-WrittenState written_state(const nlohmann::json& program)
-{
-    WrittenState w = {};
-    for (const auto& [reg, value] : program["registers"].items()) {
-        w.registers[static_cast<std::uint16_t>(hex(reg))] = static_cast<std::uint8_t>(hex(value));
-    }
-    for (const auto& [reg, value] : program["write_twice"].items()) {
-        w.write_twice[static_cast<std::uint16_t>(hex(reg))] = static_cast<std::uint16_t>(hex(value["word"]));
-    }
-    for (const auto& value : program["fixed_colour_writes_2132"]) w.fixed_colour_writes.push_back(static_cast<std::uint8_t>(hex(value)));
-    const nlohmann::json& cpu = program["cpu"];
-    w.a = static_cast<std::uint16_t>(hex(cpu["A"]));
-    w.x = static_cast<std::uint16_t>(hex(cpu["X"]));
-    w.y = static_cast<std::uint16_t>(hex(cpu["Y"]));
-    w.d = static_cast<std::uint16_t>(hex(cpu["D"]));
-    w.s = static_cast<std::uint16_t>(hex(cpu["S"]));
-    w.pc = static_cast<std::uint16_t>(hex(cpu["PC"]));
-    w.db = static_cast<std::uint8_t>(hex(cpu["DB"]));
-    w.p = static_cast<std::uint8_t>(hex(cpu["P"]));
-    w.pb = static_cast<std::uint8_t>(hex(cpu["PB"]));
-    w.emulation = cpu["E"].get<int>() != 0;
-    w.vram = memory_bytes(program["vram_bytes"]);
-    w.cgram = memory_bytes(program["cgram_bytes"]);
-    w.oam = memory_bytes(program["oam_bytes"]);
-    w.wram = memory_bytes(program["wram_bytes"]);
-    return w;
-}
-#endif
 
 }  // namespace
 
@@ -73,9 +34,9 @@ TEST(ZsnesFixtures, EveryBuildsStateConvertsToWhatTheProgramWrote)
     }
     std::ifstream in(FixtureDir + "/regtest.json");
     const nlohmann::json programs = nlohmann::json::parse(in);
-    const struct { const char* suffix; ZsnesKeeps keeps; } builds[] = {
-        {"_v151", ZsnesKeeps::release_151}, {"_v20", ZsnesKeeps::later}, {"_v21", ZsnesKeeps::later},
-        {"_v22", ZsnesKeeps::later},
+    const struct { const char* suffix; EmulatorKeeps keeps; } builds[] = {
+        {"_v151", EmulatorKeeps::zsnes_151}, {"_v20", EmulatorKeeps::zsnes_later}, {"_v21", EmulatorKeeps::zsnes_later},
+        {"_v22", EmulatorKeeps::zsnes_later},
     };
     TempDir dir;
     for (const auto& [name, program] : programs.items()) {
@@ -111,5 +72,29 @@ TEST(ZsnesFixtures, AStateWhosePaddingAndMarkersAreSpoiledIsRefused)
         EXPECT_EQ(run.output, "\nERROR: File [" + path + "] is a ZSNES save state of a layout this program cannot read.\n")
             << build;
         EXPECT_FALSE(file_exists(dir.path("out.s01"))) << build;
+    }
+}
+
+TEST(ZsnesFixtures, AStateCutBeforeItsLayoutIsToldIsCutShortNotUnknown)
+{
+    if (!fixtures_present()) {
+        GTEST_SKIP() << "no ZSNES fixtures at " << FixtureDir;
+    }
+    TempDir dir;
+    // Sizes whose remainder modulo 1,024 is that of no layout, from the
+    // image's own size to just before the boot ROM image's farthest end.
+    for (const char* build : {"v151", "v20", "v21", "v22"}) {
+        const Bytes whole = read_file(FixtureDir + "/REGTEST_EDGE_" + std::string(build) + ".zst");
+        for (const std::size_t size : {std::size_t{199699}, std::size_t{230000}, std::size_t{265185}}) {
+            const std::string path = dir.path(std::string(build) + "-cut.zst");
+            write_file(path, Bytes(whole.begin(), whole.begin() + static_cast<long>(size)));
+            const std::string name = std::string(build) + " cut at " + std::to_string(size);
+            const RunResult run = run_program({path, FixtureDir + "/REGTEST_EDGE.sfc", dir.path("out.s01")});
+            EXPECT_EQ(run.exit_status, 1) << name;
+            EXPECT_EQ(run.output, "\nERROR: Couldn't read 199699 bytes from file [" + path + "].\n") << name;
+            EXPECT_FALSE(file_exists(dir.path("out.s01"))) << name;
+            const std::string info = run_program({"--info", path}).output;
+            EXPECT_NE(info.find("Convertible:   no (the file is cut short"), std::string::npos) << name << "\n" << info;
+        }
     }
 }

@@ -1,5 +1,7 @@
 // Where the save's bytes go, called in this process: regular files through
 // a new file and a rename, everything else in place.
+#include <cstddef>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -19,7 +21,9 @@ const Bytes Record = random_bytes(4000, 17);
 bool save_to(const std::string& path, bool& opened)
 {
     std::FILE* out = nullptr;
-    open_save_stream(path.c_str(), out);
+    FileFacts facts;
+    look_at_path(path.c_str(), facts);
+    open_save_stream(path.c_str(), facts, out);
     opened = out != nullptr;
     if (out == nullptr) {
         return false;
@@ -107,7 +111,9 @@ TEST(SaveFile, AFailedWriteRemovesTheNewFileAndKeepsTheOld)
     const Bytes old_save(10, 1);
     write_file(path, old_save);
     std::FILE* out = nullptr;
-    open_save_stream(path.c_str(), out);
+    FileFacts facts;
+    look_at_path(path.c_str(), facts);
+    open_save_stream(path.c_str(), facts, out);
     ASSERT_NE(out, nullptr);
     std::fwrite(Record.data(), 1, Record.size(), out);
     EXPECT_FALSE(finish_save_stream(out, false));

@@ -1,5 +1,7 @@
-#include "input/state_signature.h"
+#include "input/zsnes/state_signature.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "input/text_bytes.h"

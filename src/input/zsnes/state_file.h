@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "input/state_layout.h"
-#include "input/state_signature.h"
+#include "input/zsnes/state_layout.h"
+#include "input/zsnes/state_signature.h"
 
 // What a state file is: its signature, and for a signed one its layout.
 struct StateKind {

@@ -1,6 +1,9 @@
-#include "input/state_file.h"
+#include "input/zsnes/state_file.h"
 
-#include "input/state_offsets.h"
+#include <cstddef>
+#include <cstdint>
+
+#include "input/zsnes/state_offsets.h"
 
 StateKind identify_state(const std::uint8_t* file, std::size_t got, std::uint64_t size)
 {
@@ -24,6 +27,7 @@ bool state_is_complete(StateKind kind, std::size_t got)
         return got >= state_layout_file_size(kind.layout);
     case LAYOUT_ONE_BYTE:
     case LAYOUT_UNKNOWN:
+    case LAYOUT_CUT_SHORT:
         break;
     }
     return false;

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "input/console_parts.h"
+
 inline constexpr std::size_t STATE_IMAGE_SIZE = 0x30C13;  // 199,699 bytes are loaded
 
 // Header
@@ -107,10 +109,6 @@ inline constexpr std::uint32_t ST_WRAM_7F = 0x10C13;         // 65,536: work RAM
 inline constexpr std::uint32_t ST_VRAM = 0x20C13;            // 65,536: video RAM, ends the image
 
 inline constexpr std::size_t DMA_BLOCK_SIZE = 256;
-inline constexpr std::size_t OAM_SIZE = 544;
-inline constexpr std::size_t CGRAM_SIZE = 512;
-inline constexpr std::size_t WRAM_BANK_SIZE = 0x10000;
-inline constexpr std::size_t VRAM_SIZE = 0x10000;
 
 static_assert(ST_WRAM_7F == ST_WRAM_7E + WRAM_BANK_SIZE);
 static_assert(ST_VRAM == ST_WRAM_7F + WRAM_BANK_SIZE);

@@ -1,9 +1,11 @@
-#include "input/state_layout.h"
+#include "input/zsnes/state_layout.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
-#include "input/state_offsets.h"
+#include "input/zsnes/state_offsets.h"
 
 namespace {
 
@@ -48,6 +50,9 @@ constexpr std::uint32_t SPARE_151 = 0xA3B;           // zero up to WRAM
 constexpr std::uint32_t SPARE_20 = 0xA58;            // zero up to WRAM
 constexpr std::uint32_t SPARE_21 = 0xA58;            // to 0xC30
 constexpr std::uint32_t SPARE_22 = 0xA5C;            // to 0xC34, after a 4-byte counter
+
+// Where the boot ROM image ends at its farthest place, 2.2's.
+constexpr std::uint32_t SOUND_BOOT_ROM_FARTHEST_END = SOUND_BOOT_ROM_AT + 34 + sizeof SOUND_BOOT_ROM;
 
 static_assert(WramShifts[1].layout == LAYOUT_21 && WramShifts[1].shift == 0xC31 - 0xC13);
 static_assert(WramShifts[2].layout == LAYOUT_22 && WramShifts[2].shift == 0xC35 - 0xC13);
@@ -120,7 +125,9 @@ StateLayout find_v143_layout(const std::uint8_t* file, std::size_t got, std::uin
 {
     const WramShift* place = place_wram(file, got, size);
     if (place == nullptr) {
-        return LAYOUT_UNKNOWN;
+        // A file that ends before the farthest place of the boot ROM image,
+        // and whose size fits no layout, lost its end.
+        return size < SOUND_BOOT_ROM_FARTHEST_END ? LAYOUT_CUT_SHORT : LAYOUT_UNKNOWN;
     }
     if (place->layout == LAYOUT_ONE_BYTE) {
         return LAYOUT_ONE_BYTE;
@@ -147,8 +154,8 @@ void place_state_image(const std::uint8_t* file, StateLayout layout, std::uint8_
         const std::size_t size = segment.image_end - segment.image_start;
         if (from == NOT_IN_FILE) {
             std::memset(image + segment.image_start, 0, size);
-        } else {
-            std::memcpy(image + segment.image_start, file + from, size);
+        } else if (file + from != image + segment.image_start) {
+            std::memmove(image + segment.image_start, file + from, size);
         }
     }
 }
@@ -161,7 +168,8 @@ const char* state_layout_name(StateLayout layout)
     case LAYOUT_21: return "2.1";
     case LAYOUT_22: return "2.2";
     case LAYOUT_ONE_BYTE: return "1-byte";
-    case LAYOUT_UNKNOWN: break;
+    case LAYOUT_UNKNOWN:
+    case LAYOUT_CUT_SHORT: break;
     }
     return "unknown";
 }

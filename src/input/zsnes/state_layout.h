@@ -14,6 +14,7 @@ enum StateLayout {
     LAYOUT_22,        // the fork's 2.2.x: padded, 34 bytes longer
     LAYOUT_ONE_BYTE,  // the fork's development builds of 2025-06 to 2026-01: no picture registers at all
     LAYOUT_UNKNOWN,   // signed V143, but fits no layout
+    LAYOUT_CUT_SHORT, // signed V143, and too short to hold where the layout is told: the file was cut
 };
 
 inline constexpr int STATE_LAYOUT_COLUMNS = 4;  // the convertible ones, in enum order
@@ -45,6 +46,21 @@ inline constexpr StateSegment StateSegments[STATE_SEGMENT_COUNT] = {
     {0xC13,  0x30C13, {0xC13,  0xC13,       0xC31,       0xC35}},        // WRAM, then VRAM
 };
 
+// Every segment lies at its image place or further on in the file, so the
+// image can be placed within the file's own buffer.
+constexpr bool segments_move_down()
+{
+    for (const StateSegment& segment : StateSegments) {
+        for (const std::uint32_t from : segment.file_start) {
+            if (from != NOT_IN_FILE && from < segment.image_start) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(segments_move_down());
+
 // How many bytes of the file the layout's StateImage comes from.
 std::size_t state_layout_file_size(StateLayout layout);
 
@@ -53,7 +69,9 @@ std::size_t state_layout_file_size(StateLayout layout);
 StateLayout find_v143_layout(const std::uint8_t* file, std::size_t got, std::uint64_t size);
 
 // Fills `image` (STATE_IMAGE_SIZE bytes) from a file of a convertible layout
-// that holds at least state_layout_file_size(layout) bytes.
+// that holds at least state_layout_file_size(layout) bytes. `image` may be
+// the file itself: every segment moves down, in order, so none overwrites
+// bytes still to be moved.
 void place_state_image(const std::uint8_t* file, StateLayout layout, std::uint8_t* image);
 
 // "1.51", "2.0", "2.1", "2.2", "1-byte", "unknown".

@@ -1,0 +1,174 @@
+// The console parts from Snes9x's blocks. FIL holds every picture and CPU
+// port as the game last wrote it, so the pages take those bytes; what
+// Snes9x keeps only decoded (the first byte of each write-twice register,
+// the fixed colour, the DMA channels) is built back into the bytes the game
+// wrote; what it keeps nowhere is what a ZSNES state gives.
+#include "input/snes9x/snes9x_console.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "input/be_bytes.h"
+#include "input/console_parts.h"
+#include "input/le_bytes.h"
+#include "input/snes9x/freeze_fields.h"
+
+namespace {
+
+// The processor's registers, little-endian as the console parts hold them.
+constexpr std::size_t CPU_A = 0;    // 2
+constexpr std::size_t CPU_X = 2;    // 2
+constexpr std::size_t CPU_Y = 4;    // 2
+constexpr std::size_t CPU_S = 6;    // 2
+constexpr std::size_t CPU_D = 8;    // 2
+constexpr std::size_t CPU_DB = 10;  // 1
+constexpr std::size_t CPU_PB = 11;  // 1
+constexpr std::size_t CPU_P = 12;   // 1
+constexpr std::size_t CPU_E = 13;   // 1: bit 0
+constexpr std::size_t CPU_PC = 14;  // 2
+constexpr std::size_t CPU_SIZE = 16;
+std::uint8_t Processor[CPU_SIZE];
+std::uint8_t Cgram[CGRAM_SIZE];
+
+// The registers written twice, low byte first, in register order: FIL keeps
+// the second (high) byte, the PPU block the whole value.
+struct WriteTwice {
+    std::uint8_t page_byte;
+    std::uint32_t ppu_field;
+};
+constexpr WriteTwice WriteTwiceRegisters[LATCH_BYTES_SIZE] = {
+    {0x0D, ppu_bg_field(0, PPU_BG_HOFFSET)},  // $210D, latch byte 0
+    {0x0E, ppu_bg_field(0, PPU_BG_VOFFSET)},  // $210E, latch byte 1
+    {0x0F, ppu_bg_field(1, PPU_BG_HOFFSET)},  // $210F, latch byte 2
+    {0x10, ppu_bg_field(1, PPU_BG_VOFFSET)},  // $2110, latch byte 3
+    {0x11, ppu_bg_field(2, PPU_BG_HOFFSET)},  // $2111, latch byte 4
+    {0x12, ppu_bg_field(2, PPU_BG_VOFFSET)},  // $2112, latch byte 5
+    {0x13, ppu_bg_field(3, PPU_BG_HOFFSET)},  // $2113, latch byte 6
+    {0x14, ppu_bg_field(3, PPU_BG_VOFFSET)},  // $2114, latch byte 7
+    {0x1B, PPU_MATRIX_A},                     // $211B, latch byte 8
+    {0x1C, PPU_MATRIX_B},                     // $211C, latch byte 9
+    {0x1D, PPU_MATRIX_C},                     // $211D, latch byte 10
+    {0x1E, PPU_MATRIX_D},                     // $211E, latch byte 11
+    {0x1F, PPU_CENTRE_X},                     // $211F, latch byte 12
+    {0x20, PPU_CENTRE_Y},                     // $2120, latch byte 13
+};
+
+// The data ports, whose bytes are no state: zero, as in every save.
+constexpr std::uint8_t PpuDataPorts[] = {0x04, 0x18, 0x19, 0x22};
+
+// $2132 from the three intensities: their OR, and a plane bit for each
+// that is set, the byte that one write would give.
+std::uint8_t fixed_colour(const std::uint8_t* ppu)
+{
+    const std::uint8_t red = ppu[PPU_FIXED_RED];
+    const std::uint8_t green = ppu[PPU_FIXED_GREEN];
+    const std::uint8_t blue = ppu[PPU_FIXED_BLUE];
+    std::uint8_t value = red | green | blue;
+    if (red != 0) value |= 0x20;
+    if (green != 0) value |= 0x40;
+    if (blue != 0) value |= 0x80;
+    return value;
+}
+
+void take_ppu_page(const FreezeData& freeze)
+{
+    const std::uint8_t* fil = freeze.block[BLOCK_FIL];
+    const std::uint8_t* ppu = freeze.block[BLOCK_PPU];
+    std::fill(PpuRegisterPage, PpuRegisterPage + REGISTER_PAGE_SIZE, 0);
+    std::copy_n(fil + FIL_PPU_PORTS, FIL_PPU_PORT_COUNT, PpuRegisterPage);    // $2100-$2133 as written
+    for (const std::uint8_t port : PpuDataPorts) {
+        PpuRegisterPage[port] = 0;
+    }
+    PpuRegisterPage[0x32] = fixed_colour(ppu);                               // $2132: FIL has the last write only
+    for (std::size_t n = 0; n < LATCH_BYTES_SIZE; ++n) {
+        LatchBytes[n] = low8(read_u16be(ppu + WriteTwiceRegisters[n].ppu_field));
+    }
+}
+
+void take_cpu_page(const FreezeData& freeze)
+{
+    const std::uint8_t* fil = freeze.block[BLOCK_FIL];
+    std::fill(CpuRegisterPage, CpuRegisterPage + REGISTER_PAGE_SIZE, 0);
+    std::copy_n(fil + FIL_CPU_PORTS, FIL_CPU_PORT_COUNT, CpuRegisterPage);    // $4200-$420D as written
+    // As from a ZSNES state: the I/O port at its reset value, and no multiply,
+    // division or DMA started when the save is restored.
+    CpuRegisterPage[0x01] = 0xFF;                                            // $4201
+    CpuRegisterPage[0x03] = 0x00;                                            // $4203
+    CpuRegisterPage[0x06] = 0x00;                                            // $4206
+    CpuRegisterPage[0x0B] = 0x00;                                            // $420B
+    CpuRegisterPage[0x0D] &= 0x01;                                           // $420D: the ROM speed bit alone
+}
+
+void take_dma_page(const FreezeData& freeze)
+{
+    std::fill(DmaRegisterPage, DmaRegisterPage + REGISTER_PAGE_SIZE, 0);
+    for (int n = 0; n < DMA_CHANNELS; ++n) {
+        const std::uint8_t* c = freeze.block[BLOCK_DMA] + n * DMA_CHANNEL_SIZE;
+        std::uint8_t* reg = DmaRegisterPage + n * 0x10;
+        reg[0x0] = low8(c[DMA_REVERSE_TRANSFER] << 7 | c[DMA_HDMA_INDIRECT] << 6 | c[DMA_UNUSED_BIT] << 5 |
+                        c[DMA_A_ADDRESS_DECREMENT] << 4 | c[DMA_A_ADDRESS_FIXED] << 3 | c[DMA_TRANSFER_MODE]);  // $43x0
+        reg[0x1] = c[DMA_B_ADDRESS];                                          // $43x1
+        store_u16le(reg + 0x2, read_u16be(c + DMA_A_ADDRESS));                // $43x2-$43x3
+        reg[0x4] = c[DMA_A_BANK];                                             // $43x4
+        store_u16le(reg + 0x5, read_u16be(c + DMA_COUNT));                    // $43x5-$43x6
+        reg[0x7] = c[DMA_INDIRECT_BANK];                                      // $43x7
+        store_u16le(reg + 0x8, read_u16be(c + DMA_ADDRESS));                  // $43x8-$43x9
+        reg[0xA] = low8(c[DMA_LINE_COUNT] | (c[DMA_REPEAT] == 0 ? 0x80 : 0)); // $43xA
+        reg[0xB] = c[DMA_UNKNOWN_BYTE];                                       // $43xB
+        reg[0xF] = c[DMA_UNKNOWN_BYTE];                                       // $43xF, the same register
+    }
+}
+
+void take_processor(const FreezeData& freeze)
+{
+    const std::uint8_t* reg = freeze.block[BLOCK_REG];
+    const std::uint16_t pw = read_u16be(reg + REG_PW);
+    store_u16le(Processor + CPU_A, read_u16be(reg + REG_A));
+    store_u16le(Processor + CPU_X, read_u16be(reg + REG_X));
+    store_u16le(Processor + CPU_Y, read_u16be(reg + REG_Y));
+    store_u16le(Processor + CPU_S, read_u16be(reg + REG_S));
+    store_u16le(Processor + CPU_D, read_u16be(reg + REG_D));
+    Processor[CPU_DB] = reg[REG_DB];
+    Processor[CPU_PB] = reg[REG_PB];
+    Processor[CPU_P] = low8(pw);
+    Processor[CPU_E] = (pw & REG_PW_EMULATION_BIT) != 0 ? 1 : 0;
+    store_u16le(Processor + CPU_PC, read_u16be(reg + REG_PC));
+}
+
+// CGRAM: the console's little-endian words.
+void take_cgram(const FreezeData& freeze)
+{
+    const std::uint8_t* words = freeze.block[BLOCK_PPU] + PPU_CGDATA;
+    for (std::size_t i = 0; i < CGRAM_SIZE; i += 2) {
+        store_u16le(Cgram + i, read_u16be(words + i));
+    }
+}
+
+}  // namespace
+
+void take_snes9x_console(const FreezeData& freeze)
+{
+    take_ppu_page(freeze);
+    take_cpu_page(freeze);
+    take_dma_page(freeze);
+    take_processor(freeze);
+    take_cgram(freeze);
+    Console = ConsoleParts{
+        freeze.block[BLOCK_RAM],
+        freeze.block[BLOCK_VRA],
+        Cgram,
+        freeze.block[BLOCK_PPU] + PPU_OAM_DATA,
+        Processor + CPU_A,
+        Processor + CPU_X,
+        Processor + CPU_Y,
+        Processor + CPU_S,
+        Processor + CPU_D,
+        Processor + CPU_DB,
+        Processor + CPU_PB,
+        Processor + CPU_P,
+        Processor + CPU_E,
+        Processor + CPU_PC,
+        true,
+    };
+}

@@ -1,0 +1,43 @@
+#include "input/snes9x/snes9x_state.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+#include "input/input_messages.h"
+#include "input/snes9x/snes9x_console.h"
+#include "stage_result.h"
+
+Snes9xState read_snes9x_state(std::uint8_t* file, std::size_t size)
+{
+    Snes9xState state = {};
+    switch (unwrap_snes9x(file, size, state.unwrapped)) {
+    case UNWRAPPED: break;
+    case UNWRAP_NOT_SNES9X: state.verdict = SNES9X_NOT_A_STATE; return state;
+    case UNWRAP_DAMAGED: state.verdict = SNES9X_DAMAGED; return state;
+    }
+    switch (read_freeze_blocks(state.unwrapped.data, state.unwrapped.size, state.freeze)) {
+    case FREEZE_READ:
+        // Chip blocks after TIM are not read: the console parts are what a
+        // real-time save holds, as for a ZSNES state of such a game.
+        take_snes9x_console(state.freeze);
+        state.verdict = SNES9X_READ;
+        break;
+    case FREEZE_NOT_FREEZE: state.verdict = SNES9X_NOT_A_STATE; break;
+    case FREEZE_OTHER_LAYOUT: state.verdict = SNES9X_OTHER_VERSION; break;
+    case FREEZE_CUT: state.verdict = SNES9X_DAMAGED; break;
+    }
+    return state;
+}
+
+int load_snes9x_state(const char* path, std::uint8_t* file, std::size_t size)
+{
+    const Snes9xState state = read_snes9x_state(file, size);
+    switch (state.verdict) {
+    case SNES9X_READ: return STAGE_OK;
+    case SNES9X_NOT_A_STATE: std::printf(MSG_NOT_A_STATE, path); break;
+    case SNES9X_DAMAGED: std::printf(MSG_DAMAGED_SNES9X_STATE, path); break;
+    case SNES9X_OTHER_VERSION: std::printf(MSG_OTHER_SNES9X_VERSION, path, state.freeze.version); break;
+    }
+    return STAGE_FAILED;
+}

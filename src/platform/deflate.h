@@ -1,0 +1,16 @@
+// Compressing a block into one zlib stream, for the PNG files this program
+// writes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// zlib's fastest level: a frame's rows are mostly runs, and its file stays
+// a few KiB; the default level takes more than twice the time for a smaller
+// one. pako, a port of zlib, gives the same bytes at the same level.
+inline constexpr int DEFLATE_LEVEL = 1;
+
+// The zlib stream of `size` bytes into `out` (room for deflate_bound(size)):
+// its length, or 0 when it could not be made.
+std::size_t deflate_block(const std::uint8_t* in, std::size_t size, std::uint8_t* out, std::size_t room);
+std::size_t deflate_bound(std::size_t size);
