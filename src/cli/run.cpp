@@ -5,10 +5,11 @@
 
 #include "cli/usage.h"
 #include "info/run_info.h"
+#include "input/console_parts.h"
+#include "input/load_state_image.h"
 #include "input/rom_tag.h"
-#include "input/state_image.h"
-#include "output/output_messages.h"
 #include "output/real_time_save.h"
+#include "picture/run_picture.h"
 #include "platform/stream_io.h"
 #include "resume/run_resume_rom.h"
 #include "stage_result.h"
@@ -19,6 +20,7 @@ static constexpr int REQUIRED_ARGUMENTS = 4;
 
 int run_savemorph(int argc, char** argv)
 {
+    forget_opened_files();
     // Alone on the command line, and only then: with three or more
     // arguments every one is a path.
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
@@ -32,6 +34,14 @@ int run_savemorph(int argc, char** argv)
             return EXIT_DONE;
         }
         return run_info(argc - 2, argv + 2);
+    }
+    // The frame a state or a save holds, as a PNG file.
+    if (argc >= 2 && std::strcmp(argv[1], "--picture") == 0) {
+        if (argc < 4) {
+            print_usage();
+            return EXIT_DONE;
+        }
+        return run_picture(argv[2], argv[3]);
     }
     // A real-time save and its ROM become a ROM that resumes the save.
     if (argc >= 2 && std::strcmp(argv[1], "--resume-rom") == 0) {
@@ -55,11 +65,10 @@ int run_savemorph(int argc, char** argv)
     if (read_rom_tag(rom_path) == STAGE_FAILED) {
         return EXIT_ROM_FAILED;
     }
-    build_register_pages();
-    // Replacing an input with the save would destroy it: refused before any question.
-    if (same_file(output_path, state_path) || same_file(output_path, rom_path)) {
-        std::printf(MSG_ALSO_AN_INPUT, output_path);
-        return EXIT_OUTPUT_FAILED;
+    // A reader that holds the registers as written fills the pages itself;
+    // a ZSNES state's fields are translated into them.
+    if (!Console.pages_from_reader) {
+        build_register_pages();
     }
     if (write_real_time_save(output_path) == STAGE_FAILED) {
         return EXIT_OUTPUT_FAILED;

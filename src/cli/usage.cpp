@@ -3,15 +3,20 @@
 #include <cstdio>
 
 // Strings written one after the other; the second ends with a blank. The
-// information mode's and the resume-ROM mode's lines come after the four of
-// the conversion.
+// four of the conversion stand as scripts know them; the lines after them
+// name the program as it is typed.
 static const char* const UsageText[] = {
     "\nUsage: SAVEMORPH file.zst file.rom file.s01",
     "\n\t file.zst = (input file) ZSNES save state file ",
     "\n\t file.rom = (input file) ROM file in SF7 format",
     "\n\t file.s01 = (output file) name of SF7 real time save\n\n",
-    "       SAVEMORPH --info file... (shows what each state, ROM file or real time save holds)\n\n",
-    "       SAVEMORPH --resume-rom file.s01 file.rom out.sfc (a ROM that resumes the save in any emulator)\n\n",
+    ("       file.zst may also be a Snes9x or RetroArch state (.000-.009, .frz, .state).\n"
+     "       The unit offers a save only under a name like SFGAME.S01 (SF*.S##, 8.3),\n"
+     "       beside a game file of the same base name.\n\n"),
+    "       savemorph --info file... (shows what each state, ROM file or real time save holds)\n\n",
+    "       savemorph --resume-rom file.s01 file.rom out.sfc (a ROM that resumes the save in any emulator)\n\n",
+    "       savemorph --picture file out.png (the frame a state or real time save holds, as a PNG file)\n\n",
+    "       savemorph --version\n\n",
 };
 
 void print_usage()

@@ -1,6 +1,8 @@
 #include "info/crc32.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <numeric>
 
 #include "info/crc32_clmul.h"
@@ -71,3 +73,55 @@ std::uint32_t crc32_update(std::uint32_t crc, const std::uint8_t* bytes, std::si
     std::uint64_t unused = 0;
     return crc32_and_sum(crc, bytes, count, unused);
 }
+
+namespace {
+
+// The operator as a 32 x 32 matrix over GF(2): column k is where bit k goes.
+std::uint32_t apply(const Crc32Shift& shift, std::uint32_t crc)
+{
+    std::uint32_t result = 0;
+    for (int bit = 0; crc != 0; ++bit, crc >>= 1) {
+        if (crc & 1) {
+            result ^= shift.columns[bit];
+        }
+    }
+    return result;
+}
+
+Crc32Shift compose(const Crc32Shift& first, const Crc32Shift& then)
+{
+    Crc32Shift result;
+    for (int bit = 0; bit < 32; ++bit) {
+        result.columns[bit] = apply(then, first.columns[bit]);
+    }
+    return result;
+}
+
+}  // namespace
+
+Crc32Shift crc32_shift_by(std::uint64_t length)
+{
+    // One zero byte: eight steps of the reflected register.
+    Crc32Shift step;
+    for (int bit = 0; bit < 32; ++bit) {
+        std::uint32_t c = std::uint32_t{1} << bit;
+        for (int k = 0; k < 8; ++k) {
+            c = (c & 1) ? (c >> 1) ^ POLYNOMIAL : c >> 1;
+        }
+        step.columns[bit] = c;
+    }
+    // Squaring: the shift by 1, 2, 4, ... bytes, taken where the length has a bit.
+    Crc32Shift result;
+    for (int bit = 0; bit < 32; ++bit) {
+        result.columns[bit] = std::uint32_t{1} << bit;
+    }
+    for (; length != 0; length >>= 1) {
+        if (length & 1) {
+            result = compose(result, step);
+        }
+        step = compose(step, step);
+    }
+    return result;
+}
+
+std::uint32_t crc32_follow(const Crc32Shift& shift, std::uint32_t crc_before) { return apply(shift, crc_before); }

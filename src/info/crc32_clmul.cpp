@@ -5,6 +5,8 @@
 #include "info/crc32_clmul.h"
 
 #if SAVEMORPH_CRC32_CLMUL
+#include <cstddef>
+#include <cstdint>
 #include <immintrin.h>
 
 namespace {

@@ -1,14 +1,18 @@
 #include "info/info_print.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "info/rom_names.h"
 #include "info/unit_name.h"
-#include "input/state_offsets.h"
+#include "input/picture_layout.h"
+#include "input/rom_mirror.h"
+#include "input/zsnes/state_offsets.h"
 #include "input/text_bytes.h"
-#include "output/real_time_save.h"
+#include "real_time_save_layout.h"
 
 namespace {
 
@@ -43,13 +47,12 @@ void print_text(const std::uint8_t* bytes, std::size_t count)
     }
 }
 
-// A title without its trailing blanks.
-void print_trimmed_text(const std::uint8_t* bytes, std::size_t count)
+// A title without its trailing blanks, its katakana as such.
+void print_title(const std::uint8_t* bytes, std::size_t count)
 {
-    while (count > 0 && bytes[count - 1] == ' ') {
-        --count;
-    }
-    print_text(bytes, count);
+    char text[TITLE_TEXT_SIZE];
+    title_text(bytes, count, text);
+    std::fputs(text, stdout);
 }
 
 void print_hex(const std::uint8_t* bytes, std::size_t count)
@@ -88,35 +91,6 @@ void print_layers(const char* name, std::uint8_t layers)
     std::putchar('\n');
 }
 
-void print_processor(const ProcessorState& cpu)
-{
-    print_name("PB:PC:");
-    std::printf("%02X:%04X\n", cpu.pb, cpu.pc);
-    const struct { const char* name; std::uint16_t value; } words[] = {
-        {"A:", cpu.a}, {"X:", cpu.x}, {"Y:", cpu.y}, {"S:", cpu.s}, {"D:", cpu.d},
-    };
-    for (const auto& word : words) {
-        print_name(word.name);
-        std::printf("%04X\n", word.value);
-    }
-    print_name("DB:");
-    std::printf("%02X\n", cpu.db);
-    print_name("P:");
-    print_status(cpu.p, cpu.emulation);
-    std::putchar('\n');
-    print_item("Emulation:", cpu.emulation ? "on" : "off");
-}
-
-void print_screen(const ScreenSettings& screen)
-{
-    print_name("Brightness:");
-    std::printf("%u\n", screen.brightness);
-    print_item("Forced blank:", screen.forced_blank ? "on" : "off");
-    print_name("BG mode:");
-    std::printf("%u\n", screen.bg_mode);
-    print_layers("Main screen:", screen.main_layers);
-    print_layers("Sub screen:", screen.sub_layers);
-}
 
 void print_kib(std::uint8_t exponent)
 {
@@ -150,7 +124,9 @@ void print_maker(const RomReport& rom)
                 name);
 }
 
-// The declared size and the image's own, and which is larger when they differ.
+// The declared size and the image's own, and which is larger when they
+// differ. An image of no power of two declares the size it is mirrored to
+// (a 3 Mbit game declares 4 Mbit): only an image smaller than that is short.
 void print_rom_size(std::uint8_t exponent, std::uint64_t image_size)
 {
     print_name("ROM size:");
@@ -166,7 +142,7 @@ void print_rom_size(std::uint8_t exponent, std::uint64_t image_size)
     print_thousands(image_size / 1024);
     std::fputs(image_size % 1024 == 0 ? " KiB" : " KiB and some bytes", stdout);
     const std::uint64_t declared = exponent > LARGEST_SHOWN ? 0 : std::uint64_t{1024} << exponent;
-    if (exponent <= LARGEST_SHOWN && image_size < declared) {
+    if (exponent <= LARGEST_SHOWN && mirrored_size(image_size) < declared) {
         std::fputs(", smaller than declared: a trimmed image, or a header that lies", stdout);
     } else if (exponent <= LARGEST_SHOWN && image_size > declared) {
         std::fputs(", larger than declared: an overdump, or a header that lies", stdout);
@@ -175,6 +151,54 @@ void print_rom_size(std::uint8_t exponent, std::uint64_t image_size)
 }
 
 }  // namespace
+
+void print_processor(const ProcessorState& cpu)
+{
+    print_name("PB:PC:");
+    std::printf("%02X:%04X\n", cpu.pb, cpu.pc);
+    const struct { const char* name; std::uint16_t value; } words[] = {
+        {"A:", cpu.a}, {"X:", cpu.x}, {"Y:", cpu.y}, {"S:", cpu.s}, {"D:", cpu.d},
+    };
+    for (const auto& word : words) {
+        print_name(word.name);
+        std::printf("%04X\n", word.value);
+    }
+    print_name("DB:");
+    std::printf("%02X\n", cpu.db);
+    print_name("P:");
+    print_status(cpu.p, cpu.emulation);
+    std::putchar('\n');
+    print_item("Emulation:", cpu.emulation ? "on" : "off");
+}
+
+void print_screen(const ScreenSettings& screen)
+{
+    print_name("Brightness:");
+    std::printf("%u\n", screen.brightness);
+    print_item("Forced blank:", screen.forced_blank ? "on" : "off");
+    print_name("BG mode:");
+    std::printf("%u\n", screen.bg_mode);
+    print_layers("Main screen:", screen.main_layers);
+    print_layers("Sub screen:", screen.sub_layers);
+}
+
+void print_picture(const std::uint8_t* ppu_page, std::uint8_t hdma_enables)
+{
+    const PictureLayout layout = picture_layout(ppu_page);
+    print_name("Picture:");
+    std::printf("mode %d, %dx%d, %d of %d layers on\n", layout.bg_mode, layout.width, layout.height, layout.layers_on,
+                layout.layers);
+    print_name("HDMA:");
+    if (hdma_enables == 0) {
+        std::fputs("off\n", stdout);
+        return;
+    }
+    std::fputs("channels", stdout);
+    for (int channel = 0; channel < 8; ++channel) {
+        if (hdma_enables & (1 << channel)) std::printf(" %d", channel);
+    }
+    std::fputs(" on: what they change within the frame does not show in a picture of one moment\n", stdout);
+}
 
 void print_item(const char* name, const char* value)
 {
@@ -209,12 +233,13 @@ const char* state_kind_name(const StateSummary& state)
     case LAYOUT_21: return "ZSNES save state V143, 2.1 layout";
     case LAYOUT_22: return "ZSNES save state V143, 2.2 layout";
     case LAYOUT_ONE_BYTE: return "ZSNES save state V143, 1-byte layout";
+    case LAYOUT_CUT_SHORT: return "ZSNES save state V143";
     case LAYOUT_UNKNOWN: break;
     }
     return "ZSNES save state V143, unknown layout";
 }
 
-void print_state(const StateSummary& state)
+void print_state(const StateSummary& state, const std::uint8_t* ppu_page, std::uint8_t hdma_enables)
 {
     if (state.got >= STATE_IMAGE_SIZE && state.kind.layout == LAYOUT_ONE_BYTE) {
         print_item("Convertible:", "no (this build keeps no picture registers, OAM or CGRAM in its states; "
@@ -223,6 +248,13 @@ void print_state(const StateSummary& state)
     }
     if (state.got >= STATE_IMAGE_SIZE && state.kind.layout == LAYOUT_UNKNOWN) {
         print_item("Convertible:", "no (the register block fits no layout this program reads)");
+        return;
+    }
+    if (state.got >= STATE_IMAGE_SIZE && state.kind.layout == LAYOUT_CUT_SHORT) {
+        print_name("Convertible:");
+        std::fputs("no (the file is cut short: it ends at ", stdout);
+        print_thousands(state.got);
+        std::fputs(" bytes, before the part after VRAM that tells its layout)\n", stdout);
         return;
     }
     if (!state.complete) {
@@ -239,13 +271,16 @@ void print_state(const StateSummary& state)
                     ? "the sound processor's state is in the file (byte 0x24 = %02X); it is not carried into a real-time save\n"
                     : "the sound processor's state is not in the file (byte 0x24 = %02X); none is carried into a real-time save\n",
                 state.sound_state);
+    if (ppu_page != nullptr) {
+        print_picture(ppu_page, hdma_enables);
+    }
     print_item("Convertible:", "yes");
 }
 
-void print_save(const SaveSummary& save, const char* path)
+void print_save(const SaveSummary& save, const char* path, const std::uint8_t* ppu_page, std::uint8_t hdma_enables)
 {
     print_name("Title:");
-    print_trimmed_text(save.title, ROM_TITLE_SIZE);
+    print_title(save.title, ROM_TITLE_SIZE);
     std::putchar('\n');
     print_name("Resumes at:");
     std::printf("%02X:%04X, P ", save.cpu.pb, save.cpu.pc);
@@ -260,6 +295,7 @@ void print_save(const SaveSummary& save, const char* path)
     }
     print_processor(save.cpu);
     print_screen(save.screen);
+    print_picture(ppu_page, hdma_enables);
     print_name("Name:");
     if (fits_unit_name(path)) {
         std::fputs("fits the unit's naming (SF*.S##): offered for a game of the same base name\n", stdout);
@@ -288,7 +324,7 @@ void print_rom(const RomReport& rom, const ImageCheck& check)
         }
     }
     print_name("Title:");
-    print_trimmed_text(rom.title, RH_TITLE_SIZE);
+    print_title(rom.title, RH_TITLE_SIZE);
     std::putchar('\n');
     print_name("Region:");
     const Region region = region_of(rom.country);
@@ -338,7 +374,7 @@ void print_rom(const RomReport& rom, const ImageCheck& check)
     if (!pair) {
         std::fputs("Bad (the pair does not add up to 0xFFFF)\n", stdout);
     } else if (!check.image_summed) {
-        std::fputs("the pair adds up; the image's sum was not checked (a pipe: its size is unknown)\n", stdout);
+        std::fputs("the pair adds up; the image's sum was not checked (a pipe: its size was not known ahead)\n", stdout);
     } else if (check.computed != rom.checksum) {
         std::printf("Bad (the image sums to 0x%04X)\n", check.computed);
     } else {
@@ -346,7 +382,9 @@ void print_rom(const RomReport& rom, const ImageCheck& check)
                    stdout);
     }
     print_name("CRC32:");
-    std::printf("%08X (the image, without a copier header)\n", check.crc);
+    std::printf(check.bank_order ? "%08X (the image in bank order, without a copier header; the file is interleaved)\n"
+                                 : "%08X (the image, without a copier header)\n",
+                check.crc);
     print_name("Vectors:");
     std::printf("NMI 0x%04X, IRQ 0x%04X, reset 0x%04X\n", rom.nmi, rom.irq, rom.reset);
     print_name("Tag:");

@@ -14,10 +14,19 @@ void print_block_head(const char* path, const char* kind, std::uint64_t size);
 
 void print_item(const char* name, const char* value);
 
+// Which picture a $21xx page sets, and the HDMA channels that are on ($420C),
+// whose changes within the frame no picture of one moment shows.
+void print_picture(const std::uint8_t* ppu_page, std::uint8_t hdma_enables);
+
+// The processor's and the screen's lines, as every kind of state shows them.
+void print_processor(const ProcessorState& cpu);
+void print_screen(const ScreenSettings& screen);
+
 // "ZSNES save state V0.6", "ZSNES save state V143, 2.0 layout", ...
 const char* state_kind_name(const StateSummary& state);
-void print_state(const StateSummary& state);
-void print_save(const SaveSummary& save, const char* path);
+// With a $21xx page, the picture's lines stand before the last one.
+void print_state(const StateSummary& state, const std::uint8_t* ppu_page = nullptr, std::uint8_t hdma_enables = 0);
+void print_save(const SaveSummary& save, const char* path, const std::uint8_t* ppu_page, std::uint8_t hdma_enables);
 
 // What streaming the ROM's image found.
 struct ImageCheck {
@@ -25,6 +34,7 @@ struct ImageCheck {
     bool spc7110_rule;       // a 24 Mbit SPC7110 image, summed and doubled
     std::uint16_t computed;
     std::uint32_t crc;
+    bool bank_order;         // an interleaved image's CRC, taken as if it were in bank order
     std::uint64_t image_size;  // bytes of the image, the copier header left out
 };
 void print_rom(const RomReport& rom, const ImageCheck& check);

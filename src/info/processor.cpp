@@ -1,5 +1,7 @@
 #include "info/processor.h"
 
+#include <cstdint>
+
 namespace {
 
 constexpr std::uint8_t BRIGHTNESS_BITS = 0x0F;

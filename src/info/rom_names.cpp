@@ -1,5 +1,7 @@
 #include "info/rom_names.h"
 
+#include <cstdint>
+
 namespace {
 
 // Header byte 0x19, the destination country, and the video standard of the

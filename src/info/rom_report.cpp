@@ -1,6 +1,8 @@
 #include "info/rom_report.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <numeric>
 
@@ -18,81 +20,11 @@ const char* const MappingNames[16] = {
     "unknown mapping", "unknown mapping", "unknown mapping", "unknown mapping",
 };
 
-// Cartridge type, low nibble: what besides the ROM is on the board.
-const char* const ContentsNames[16] = {
-    "ROM only", "ROM and RAM", "ROM, RAM and battery", "ROM and co-processor",
-    "ROM, co-processor and RAM", "ROM, co-processor, RAM and battery", "ROM, co-processor and battery",
-    "unknown contents", "unknown contents", "ROM, co-processor, RAM, battery and clock",
-    "ROM, co-processor, RAM and battery", "unknown contents", "unknown contents", "unknown contents",
-    "unknown contents", "unknown contents",
-};
-constexpr std::uint8_t FIRST_WITH_COPROCESSOR = 0x3;
-
-struct Coprocessor {
-    std::uint8_t high_nibble;
-    const char* name;
-    bool copier_cannot_run;
-};
-
-// Cartridge type, high nibble, for boards with a co-processor.
-constexpr Coprocessor Coprocessors[] = {
-    {0x0, "DSP", true},
-    {0x1, "SuperFX (GSU)", true},
-    {0x2, "OBC1", true},
-    {0x3, "SA-1", true},
-    {0x4, "S-DD1", true},
-    {0x5, "S-RTC", false},
-    {0xE, "Super Game Boy or Satellaview", false},
-};
-
-// High nibble 0xF: a custom chip, told by the low nibble and the map mode.
-constexpr std::uint8_t CUSTOM_CHIP = 0xF;
-constexpr std::uint8_t CUSTOM_CX4 = 0x3;
-constexpr std::uint8_t CUSTOM_SPC7110_OR_ST018 = 0x5;
-constexpr std::uint8_t CUSTOM_ST010 = 0x6;
-constexpr std::uint8_t CUSTOM_SPC7110_RTC = 0x9;
-constexpr std::uint8_t MAPPING_SPC7110 = 0xA;
-
-const char* custom_chip(std::uint8_t low_nibble, std::uint8_t map_mode)
-{
-    switch (low_nibble) {
-    case CUSTOM_CX4: return "Cx4";
-    case CUSTOM_SPC7110_OR_ST018:
-        return (map_mode & MAP_MODE_MAPPING_BITS) == MAPPING_SPC7110 ? "SPC7110" : "ST018";
-    case CUSTOM_ST010: return "ST010/ST011";
-    case CUSTOM_SPC7110_RTC: return "SPC7110";
-    default: return "unknown custom chip";
-    }
-}
-
 }  // namespace
 
 const char* map_mode_mapping(std::uint8_t map_mode) { return MappingNames[map_mode & MAP_MODE_MAPPING_BITS]; }
 
 const char* map_mode_speed(std::uint8_t map_mode) { return (map_mode & MAP_MODE_FAST_BIT) ? "3.58 MHz" : "2.68 MHz"; }
-
-CartridgeType cartridge_type(std::uint8_t rom_type, std::uint8_t map_mode)
-{
-    const std::uint8_t low = rom_type & 0x0F;
-    const std::uint8_t high = rom_type >> 4;
-    CartridgeType type = {ContentsNames[low], nullptr, false};
-    if (low < FIRST_WITH_COPROCESSOR) {
-        return type;
-    }
-    if (high == CUSTOM_CHIP) {
-        type.coprocessor = custom_chip(low, map_mode);
-        type.copier_cannot_run = true;
-        return type;
-    }
-    type.coprocessor = "unknown co-processor";
-    for (const Coprocessor& chip : Coprocessors) {
-        if (chip.high_nibble == high) {
-            type.coprocessor = chip.name;
-            type.copier_cannot_run = chip.copier_cannot_run;
-        }
-    }
-    return type;
-}
 
 namespace {
 
@@ -120,17 +52,8 @@ void take_header(RomReport& report, const std::uint8_t* h)
     report.expansion_ram = extended[EXT_EXPANSION_RAM];
     report.special_version = extended[EXT_SPECIAL_VERSION];
     report.chip_subtype = extended[EXT_CHIP_SUBTYPE];
-    // At the SF7 place a HiROM map mode means the copier's interleaved image.
-    if (report.chosen >= EXHIROM_PLACE) {
-        report.layout = LAYOUT_EXHIROM;
-    } else if (RomCandidates[report.chosen].mapping == ROM_HIGH) {
-        report.layout = LAYOUT_HIGH_ROM;
-    } else if (report.chosen == ROM_SF7_CANDIDATE &&
-               (report.map_mode & static_cast<std::uint8_t>(~MAP_MODE_FAST_BIT)) == MAP_MODE_HIGH) {
-        report.layout = LAYOUT_SF7_INTERLEAVED;
-    } else {
-        report.layout = LAYOUT_LOW_ROM;
-    }
+    const RomMapping mapping = report.chosen >= EXHIROM_PLACE ? ROM_EXHIGH : RomCandidates[report.chosen].mapping;
+    report.layout = rom_image_layout(mapping, report.chosen == ROM_SF7_CANDIDATE, report.map_mode);
     take_rom_tag(h, report.tag);
 }
 
@@ -186,34 +109,57 @@ ImageSum start_image_sum(std::uint64_t image_size)
 {
     ImageSum sum = {};
     sum.size = image_size;
-    sum.base = 1;
-    while (sum.base * 2 <= image_size) {
-        sum.base *= 2;
-    }
+    sum.parts = rom_image_parts(image_size);
     return sum;
 }
 
+namespace {
+
+// Hands the bytes to `add` part by part: add(part's sum, bytes, count).
+template <typename Add>
+void add_by_part(ImageSum& sum, const std::uint8_t* bytes, std::size_t count, Add add)
+{
+    while (count > 0) {
+        const int part = sum.part;
+        std::size_t take = count;
+        if (part < sum.parts.count) {
+            const std::uint64_t end = sum.parts.start[part] + sum.parts.size[part];
+            take = static_cast<std::size_t>(std::min<std::uint64_t>(count, end - sum.seen));
+        }
+        add(sum.part_sum[part], bytes, take);
+        bytes += take;
+        count -= take;
+        sum.seen += take;
+        if (part < sum.parts.count && sum.seen == sum.parts.start[part] + sum.parts.size[part]) {
+            ++sum.part;
+        }
+    }
+}
+
+std::uint64_t whole_sum(const ImageSum& sum)
+{
+    return std::accumulate(sum.part_sum, sum.part_sum + sum.parts.count, std::uint64_t{0});
+}
+
+}  // namespace
+
 void add_to_image_sum(ImageSum& sum, const std::uint8_t* bytes, std::size_t count)
 {
-    const std::uint64_t below_base = sum.seen < sum.base ? sum.base - sum.seen : 0;
-    const std::size_t split = static_cast<std::size_t>(std::min<std::uint64_t>(count, below_base));
-    sum.base_sum = std::accumulate(bytes, bytes + split, sum.base_sum);
-    sum.rest_sum = std::accumulate(bytes + split, bytes + count, sum.rest_sum);
-    sum.seen += count;
+    add_by_part(sum, bytes, count, [](std::uint64_t& into, const std::uint8_t* from, std::size_t n) {
+        into = std::accumulate(from, from + n, into);
+    });
 }
 
 void add_to_image_sum_and_crc(ImageSum& sum, std::uint32_t& crc, const std::uint8_t* bytes, std::size_t count)
 {
-    const std::uint64_t below_base = sum.seen < sum.base ? sum.base - sum.seen : 0;
-    const std::size_t split = static_cast<std::size_t>(std::min<std::uint64_t>(count, below_base));
-    crc = crc32_and_sum(crc, bytes, split, sum.base_sum);
-    crc = crc32_and_sum(crc, bytes + split, count - split, sum.rest_sum);
-    sum.seen += count;
+    add_by_part(sum, bytes, count, [&crc](std::uint64_t& into, const std::uint8_t* from, std::size_t n) {
+        crc = crc32_and_sum(crc, from, n, into);
+    });
 }
 
 std::uint16_t spc7110_checksum(const ImageSum& sum)
 {
-    return static_cast<std::uint16_t>(2 * (sum.base_sum + sum.rest_sum));
+    return static_cast<std::uint16_t>(2 * whole_sum(sum));
 }
 
 bool is_spc7110(std::uint8_t rom_type, std::uint8_t map_mode)
@@ -224,7 +170,9 @@ bool is_spc7110(std::uint8_t rom_type, std::uint8_t map_mode)
 
 std::uint16_t image_checksum(const ImageSum& sum)
 {
-    const std::uint64_t rest = sum.size - sum.base;
-    const std::uint64_t mirrors = rest == 0 ? 0 : sum.base / rest;
-    return static_cast<std::uint16_t>(sum.base_sum + sum.rest_sum * mirrors);
+    std::uint64_t total = 0;
+    for (int i = 0; i < sum.parts.count; ++i) {
+        total += sum.part_sum[i] * sum.parts.weight[i];
+    }
+    return static_cast<std::uint16_t>(total);
 }

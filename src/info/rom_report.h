@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "input/rom_cartridge.h"
 #include "input/rom_header.h"
+#include "input/rom_mirror.h"
 #include "input/rom_tag.h"
-
-enum RomLayoutShown { LAYOUT_LOW_ROM, LAYOUT_HIGH_ROM, LAYOUT_SF7_INTERLEAVED, LAYOUT_EXHIROM };
 
 // Every place the information mode looks at: the conversion's four, then
 // the two ExHiROM places past 4 MiB, which only this mode reads.
@@ -48,7 +48,7 @@ struct RomReport {
     bool found;                 // a candidate is plausible: this is a ROM image
     int chosen;                 // index into InfoPlaces
     bool copier_header;
-    RomLayoutShown layout;
+    RomImageLayout layout;
     std::uint8_t title[RH_TITLE_SIZE];
     std::uint8_t map_mode;
     std::uint8_t rom_type;
@@ -82,23 +82,15 @@ void report_exhirom(RomReport& report, const std::uint8_t* window, std::size_t g
 const char* map_mode_mapping(std::uint8_t map_mode);
 const char* map_mode_speed(std::uint8_t map_mode);
 
-// The cartridge-type byte's meaning, and the co-processor it names, if any.
-struct CartridgeType {
-    const char* contents;     // "ROM only", "ROM, RAM and battery", ...
-    const char* coprocessor;  // nullptr when none
-    bool copier_cannot_run;   // a copier has no such chip: the game cannot run from it
-};
-CartridgeType cartridge_type(std::uint8_t rom_type, std::uint8_t map_mode);
-
-// The sum of every image byte modulo 0x10000, streamed: an image whose size
-// is not a power of two has its last part mirrored up to the next one, as
-// the console's header checksum counts it.
+// The sum of every byte of the mirrored image modulo 0x10000, streamed: an
+// image whose size is not a power of two counts as the console's mapping
+// repeats it (rom_mirror.h), as the header checksum counts it.
 struct ImageSum {
-    std::uint64_t size;      // bytes in the image
-    std::uint64_t base;      // the largest power of two not above size
-    std::uint64_t seen;      // bytes added so far
-    std::uint64_t base_sum;  // of the bytes below base
-    std::uint64_t rest_sum;  // of the bytes from base on
+    std::uint64_t size;       // bytes in the image
+    std::uint64_t seen;       // bytes added so far
+    RomImageParts parts;
+    int part;                 // the part the next byte belongs to; parts.count past the image
+    std::uint64_t part_sum[ROM_PARTS_MAX + 1];  // of each part's bytes; the last, of bytes past the image
 };
 ImageSum start_image_sum(std::uint64_t image_size);
 void add_to_image_sum(ImageSum& sum, const std::uint8_t* bytes, std::size_t count);

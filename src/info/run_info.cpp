@@ -1,16 +1,25 @@
 #include "info/run_info.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "info/crc32.h"
 #include "info/info_print.h"
 #include "info/rom_report.h"
 #include "info/save_summary.h"
+#include "info/snes9x_summary.h"
 #include "info/state_summary.h"
 #include "input/rom_tag.h"
-#include "input/state_offsets.h"
-#include "output/real_time_save.h"
+#include "input/state_emulator.h"
+#include "input/state_file_block.h"
+#include "input/zsnes/state_image.h"
+#include "translate/register_pages.h"
+#include "input/zsnes/state_offsets.h"
 #include "platform/stream_io.h"
+#include "real_time_save_layout.h"
 
 namespace {
 
@@ -32,9 +41,9 @@ enum Outcome { SHOWN, NOT_READ, UNKNOWN_KIND };
 
 // The first bytes, through the ROM loader's own block read, then the rest
 // of the start.
-bool read_start(std::FILE* in, std::size_t& got)
+bool read_start(std::FILE* in, const FileFacts& facts, std::size_t& got)
 {
-    if (!read_rom_start(in, FileStart, got)) {
+    if (!read_rom_start(in, facts, FileStart, got)) {
         return false;
     }
     if (got == ROM_READ_SIZE) {
@@ -45,10 +54,65 @@ bool read_start(std::FILE* in, std::size_t& got)
     return !std::ferror(in);
 }
 
+// A copier's interleaved high-ROM holds each bank's upper 32 KiB in its
+// first half and each bank's lower 32 KiB in its second. ROM sets list the
+// CRC of the image in bank order, which is put together from the CRCs of
+// the file's 32 KiB blocks.
+constexpr std::size_t INTERLEAVED_BLOCK = 0x8000;
+constexpr std::size_t INTERLEAVED_BLOCKS_MAX = 2048;  // 64 MiB
+struct BlockCrcs {
+    bool on;
+    std::size_t done;         // whole blocks
+    std::size_t filled;       // bytes of the block under way
+    std::uint32_t crc;        // of the block under way
+    std::uint32_t of_block[INTERLEAVED_BLOCKS_MAX];
+};
+BlockCrcs Blocks;
+
+void add_to_blocks(const std::uint8_t* bytes, std::size_t count)
+{
+    while (Blocks.on && count > 0) {
+        const std::size_t take = std::min(count, INTERLEAVED_BLOCK - Blocks.filled);
+        Blocks.crc = crc32_update(Blocks.crc, bytes, take);
+        Blocks.filled += take;
+        bytes += take;
+        count -= take;
+        if (Blocks.filled == INTERLEAVED_BLOCK) {
+            if (Blocks.done == INTERLEAVED_BLOCKS_MAX) {
+                Blocks.on = false;  // larger than any interleaved image: its own CRC is shown
+                return;
+            }
+            Blocks.of_block[Blocks.done++] = Blocks.crc;
+            Blocks.filled = 0;
+            Blocks.crc = CRC32_START;
+        }
+    }
+}
+
+// The bank-order CRC: block n/2 + k (bank k's lower half), then block k
+// (its upper half), for each bank k. False when the image is no whole
+// number of banks.
+bool bank_order_crc(std::uint64_t image_size, std::uint32_t& crc)
+{
+    if (!Blocks.on || Blocks.filled != 0 || image_size % (2 * INTERLEAVED_BLOCK) != 0 ||
+        Blocks.done != image_size / INTERLEAVED_BLOCK) {
+        return false;
+    }
+    const Crc32Shift shift = crc32_shift_by(INTERLEAVED_BLOCK);
+    const std::size_t banks = Blocks.done / 2;
+    crc = CRC32_START;
+    for (std::size_t k = 0; k < banks; ++k) {
+        crc = crc32_follow(shift, crc) ^ Blocks.of_block[banks + k];
+        crc = crc32_follow(shift, crc) ^ Blocks.of_block[k];
+    }
+    return true;
+}
+
 // Adds a part of the image to both the checksum and the CRC.
 void add_to_image(ImageCheck& check, ImageSum& sum, const std::uint8_t* bytes, std::size_t count)
 {
     add_to_image_sum_and_crc(sum, check.crc, bytes, count);
+    add_to_blocks(bytes, count);
     check.image_size += count;
 }
 
@@ -61,6 +125,8 @@ bool check_image(std::FILE* in, const RomReport& rom, std::size_t got, std::uint
     const bool size_known = size != SIZE_UNKNOWN && size >= image_start;
     ImageSum sum = start_image_sum(size_known ? size - image_start : 0);
     check.crc = CRC32_START;
+    Blocks = {};
+    Blocks.on = rom.layout == LAYOUT_SF7_INTERLEAVED;
     if (got > image_start) {
         add_to_image(check, sum, FileStart + image_start, got - image_start);
     }
@@ -71,6 +137,7 @@ bool check_image(std::FILE* in, const RomReport& rom, std::size_t got, std::uint
     if (std::ferror(in)) {
         return false;
     }
+    check.bank_order = bank_order_crc(check.image_size, check.crc);
     check.image_summed = size_known && sum.seen == sum.size;
     check.spc7110_rule = is_spc7110(rom.rom_type, rom.map_mode) && sum.size == SPC7110_24_MBIT;
     check.computed = check.spc7110_rule ? spc7110_checksum(sum) : image_checksum(sum);
@@ -95,28 +162,66 @@ bool look_at_exhirom(std::FILE* in, RomReport& rom, std::size_t got, std::uint64
     return true;
 }
 
+// A ZSNES state's register pages, for its picture: its image placed and
+// the pages translated, as a conversion does.
+void translate_zsnes_pages(const StateSummary& state, std::size_t got)
+{
+    std::memcpy(StateFileBlock, FileStart, got);
+    place_state_image(StateFileBlock, state.kind.layout, StateImage);
+    build_register_pages();
+}
+
+// A Snes9x state is read whole, into the state's own block, as a
+// conversion reads it.
+Outcome show_snes9x(std::FILE* in, const char* path, std::uint64_t size, std::size_t got)
+{
+    std::memcpy(StateFileBlock, FileStart, got);
+    got += std::fread(StateFileBlock + got, 1, STATE_FILE_BLOCK_SIZE - got, in);
+    const bool read = !std::ferror(in);
+    std::fclose(in);
+    if (!read) {
+        print_block_head(path, "unknown", size);
+        print_item("Error:", "the file could not be read");
+        return NOT_READ;
+    }
+    const Snes9xSummary summary = summarize_snes9x(StateFileBlock, got);
+    char kind[96];
+    snes9x_kind_name(summary, kind, sizeof kind);
+    print_block_head(path, kind, size == SIZE_UNKNOWN ? got : size);
+    print_snes9x(summary);
+    return SHOWN;
+}
+
 Outcome show_file(const char* path)
 {
-    std::FILE* in = open_for_reading(path);
+    FileFacts facts;
+    std::FILE* in = open_for_reading(path, facts);
     if (in == nullptr) {
         print_block_head(path, "unknown", SIZE_UNKNOWN);
         print_item("Error:", "can't open the file for reading");
         return NOT_READ;
     }
-    std::uint64_t size = SIZE_UNKNOWN;
-    stream_regular_file_size(in, size);
+    const std::uint64_t size = facts.regular ? facts.size : SIZE_UNKNOWN;
     std::size_t got = 0;
-    if (!read_start(in, got)) {
+    if (!read_start(in, facts, got)) {
         std::fclose(in);
         print_block_head(path, "unknown", size);
         print_item("Error:", "the file could not be read");
         return NOT_READ;
     }
+    if (tell_state_emulator(FileStart, got) == EMULATOR_SNES9X) {
+        return show_snes9x(in, path, size, got);
+    }
     const StateSummary state = summarize_state(FileStart, got, size == SIZE_UNKNOWN ? got : size);
     if (state.kind.version == STATE_V06 || state.kind.version == STATE_V143) {
         std::fclose(in);
         print_block_head(path, state_kind_name(state), size);
-        print_state(state);
+        if (state.complete) {
+            translate_zsnes_pages(state, got);
+            print_state(state, PpuRegisterPage, CpuRegisterPage[0x0C]);
+        } else {
+            print_state(state);
+        }
         return SHOWN;
     }
     if (state.kind.version == STATE_OTHER_VERSION) {
@@ -132,7 +237,7 @@ Outcome show_file(const char* path)
     if (state.kind.version == STATE_NOT_ZSNES && got == RTS_SIZE) {
         std::fclose(in);
         print_block_head(path, "SF7 real-time save", size);
-        print_save(summarize_save(FileStart), path);
+        print_save(summarize_save(FileStart), path, FileStart + RTS_PPU_PAGE, FileStart[RTS_CPU_PAGE + 0x0C]);
         return SHOWN;
     }
     RomReport rom = report_rom(FileStart, got);
@@ -143,7 +248,9 @@ Outcome show_file(const char* path)
         ImageCheck check = {};
         const bool read = window_read && check_image(in, rom, got, size, check);
         std::fclose(in);
-        print_block_head(path, "ROM image", size);
+        // A pipe was read to its end: what came through is its size.
+        const std::uint64_t image_start = InfoPlaces[rom.chosen].image_start;
+        print_block_head(path, "ROM image", size == SIZE_UNKNOWN && read ? image_start + check.image_size : size);
         if (!read) {
             print_item("Error:", "the file could not be read to its end");
             return NOT_READ;

@@ -1,9 +1,10 @@
 #include "info/save_summary.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "input/le_bytes.h"
-#include "output/real_time_save.h"
+#include "real_time_save_layout.h"
 #include "translate/resume_frame.h"
 
 namespace {

@@ -1,7 +1,10 @@
 #include "info/state_summary.h"
 
+#include <cstddef>
+#include <cstdint>
+
 #include "input/le_bytes.h"
-#include "input/state_offsets.h"
+#include "input/zsnes/state_offsets.h"
 
 // Every field shown lies in the register block's first segment, which every
 // layout keeps at the same place: the file's bytes are read in place.

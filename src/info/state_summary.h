@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "info/processor.h"
-#include "input/state_file.h"
+#include "input/zsnes/state_file.h"
 
 struct StateSummary {
     StateKind kind;

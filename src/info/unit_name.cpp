@@ -1,5 +1,6 @@
 #include "info/unit_name.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace {

@@ -23,11 +23,11 @@ void show_question_on_console(const char* path)
 
 }  // namespace
 
-bool confirm_overwrite(const char* path)
+bool confirm_overwrite(const char* path, const FileFacts& facts)
 {
     // A path that does not open for reading counts as absent. The file is
     // closed at once, not held open while the question waits.
-    if (!path_opens_for_reading(path)) {
+    if (!facts.found || !path_opens_for_reading(path)) {
         return true;
     }
 

@@ -1,5 +1,7 @@
 #include "output/output_stream.h"
 
+#include <cstdio>
+
 #include "output/confirm_overwrite.h"
 #include "output/output_messages.h"
 #include "platform/save_file.h"
@@ -7,16 +9,24 @@
 
 std::FILE* begin_output(const char* path)
 {
+    // One look at the output answers every question about it before it is opened.
+    FileFacts facts;
+    look_at_path(path, facts);
+    // Replacing an input with the output would destroy it: refused before any question.
+    if (was_opened_for_reading(facts)) {
+        std::printf(MSG_ALSO_AN_INPUT, path);
+        return nullptr;
+    }
     // A directory can never take the file: no question is asked about it.
-    if (path_is_directory(path)) {
+    if (facts.directory) {
         std::printf(MSG_CANT_OPEN_FOR_WRITING, path);
         return nullptr;
     }
-    if (!confirm_overwrite(path)) {
+    if (!confirm_overwrite(path, facts)) {
         return nullptr;
     }
     std::FILE* out = nullptr;
-    switch (open_save_stream(path, out)) {
+    switch (open_save_stream(path, facts, out)) {
     case SAVE_OPENED:
         return out;
     case SAVE_CANT_OPEN:

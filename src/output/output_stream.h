@@ -6,6 +6,7 @@
 
 // Opens the output for writing after asking when a file is there; nullptr
 // (one message printed, or the question's answer) when it is not written.
+// An output that is one of the run's inputs (links followed) is refused first.
 std::FILE* begin_output(const char* path);
 
 // Finishes the output opened by begin_output: false (one message printed)

@@ -4,7 +4,11 @@
 // a vertical blank, and the processor last, through the resume frame.
 #include "resume/restore_routine.h"
 
-#include "output/real_time_save.h"
+#include <cstddef>
+#include <cstdint>
+
+#include "input/console_parts.h"
+#include "real_time_save_layout.h"
 #include "resume/opcodes.h"
 #include "translate/register_pages.h"
 
@@ -60,10 +64,6 @@ void dma(Assembler& a, std::uint8_t mode, std::uint8_t port, std::uint32_t offse
 constexpr std::uint8_t DMA_ONE_PORT = 0x00;   // every byte to one port
 constexpr std::uint8_t DMA_TWO_PORTS = 0x01;  // bytes to the port and the next, in turn
 
-constexpr std::uint32_t WRAM_SIZE = 0x20000;
-constexpr std::uint32_t VRAM_BYTES = 0x10000;
-constexpr std::uint32_t CGRAM_BYTES = 0x200;
-constexpr std::uint32_t OAM_BYTES = 0x220;
 
 // The picture registers written from the page, in address order; each
 // write-twice register gets its latch byte first.
@@ -138,12 +138,12 @@ std::size_t assemble_restore_routine(const SaveInRom& save, std::uint8_t* out)
     a.store(0x2115, 0x80);                                      // $2115: step after the high byte
     a.op16(OP_STZ_ABS, 0x2116);                                 // STZ $2116
     a.op16(OP_STZ_ABS, 0x2117);                                 // STZ $2117
-    dma(a, DMA_TWO_PORTS, 0x18, RTS_VRAM, VRAM_BYTES);
+    dma(a, DMA_TWO_PORTS, 0x18, RTS_VRAM, VRAM_SIZE);
     a.op16(OP_STZ_ABS, 0x2121);                                 // STZ $2121
-    dma(a, DMA_ONE_PORT, 0x22, RTS_CGRAM, CGRAM_BYTES);
+    dma(a, DMA_ONE_PORT, 0x22, RTS_CGRAM, CGRAM_SIZE);
     a.op16(OP_STZ_ABS, 0x2102);                                 // STZ $2102
     a.op16(OP_STZ_ABS, 0x2103);                                 // STZ $2103
-    dma(a, DMA_ONE_PORT, 0x04, RTS_OAM, OAM_BYTES);
+    dma(a, DMA_ONE_PORT, 0x04, RTS_OAM, OAM_SIZE);
 
     restore_picture_registers(a);
     for (const std::uint16_t reg : PortRegisters) {

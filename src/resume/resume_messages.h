@@ -6,3 +6,6 @@ inline constexpr char MSG_SAVE_IN_EMULATION_MODE[] =
     "\nERROR: File [%s] resumes the game in emulation mode, which a resume ROM cannot restore.\n";
 inline constexpr char MSG_MAP_NOT_SERVED[] =
     "\nERROR: File [%s] needs a co-processor or a map that a resume ROM cannot serve (larger than 2 MiB, or neither low-ROM nor high-ROM).\n";
+// The save's title bytes, then the ROM's, as text.
+inline constexpr char MSG_SAVE_OF_ANOTHER_GAME[] =
+    "\nERROR: File [%s] is a save of \"%s\", not of the game in [%s] (\"%s\").\n";

@@ -1,10 +1,13 @@
 #include "resume/resume_rom.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "input/le_bytes.h"
-#include "output/real_time_save.h"
+#include "input/rom_mirror.h"
+#include "real_time_save_layout.h"
 #include "resume/opcodes.h"
 #include "resume/restore_routine.h"
 
@@ -16,37 +19,6 @@ constexpr std::uint32_t LOW_ROM_FIRST_BANK = 0x80;
 constexpr std::uint32_t HIGH_ROM_FIRST_BANK = 0xC0;
 constexpr std::size_t ROUTINE_AT = RTS_SIZE;    // in the upper half, right after the save
 constexpr std::uint32_t HEADER_BLOCK_ADDRESS = 0xFFC0;  // where the header block lies in bank $00
-
-std::size_t power_of_two_at_or_above(std::size_t size)
-{
-    std::size_t power = 1;
-    while (power < size) {
-        power *= 2;
-    }
-    return power;
-}
-
-// Mirrors the image up to `half` as the console's mapping repeats it: a
-// size that is no power of two repeats its last part up to the next one.
-void mirror(std::uint8_t* image, std::size_t size, std::size_t half)
-{
-    while (size < half) {
-        std::size_t base = 1;
-        while (base * 2 <= size) {
-            base *= 2;
-        }
-        if (base == size) {
-            std::memcpy(image + size, image, size);
-            size *= 2;
-            continue;
-        }
-        const std::size_t rest = size - base;
-        for (std::size_t at = size; at < 2 * base; at += rest) {
-            std::memcpy(image + at, image + base, std::min(rest, 2 * base - at));
-        }
-        size = 2 * base;
-    }
-}
 
 // The header's checksum pair for the new image: the sum of every byte with
 // checksum 0x0000 and complement 0xFFFF in place, which sum as the final
@@ -68,7 +40,7 @@ void set_checksum(std::uint8_t* image, std::size_t size, std::uint32_t header)
 
 std::size_t resume_image_size(std::size_t game_size)
 {
-    return std::max(2 * power_of_two_at_or_above(game_size), RESUME_IMAGE_MIN);
+    return std::max(2 * static_cast<std::size_t>(mirrored_size(game_size)), RESUME_IMAGE_MIN);
 }
 
 void build_resume_rom(std::uint8_t* image, std::size_t game_size, RomMapping mapping, std::uint32_t header,
@@ -76,7 +48,7 @@ void build_resume_rom(std::uint8_t* image, std::size_t game_size, RomMapping map
 {
     const std::size_t size = resume_image_size(game_size);
     const std::size_t half = size / 2;
-    mirror(image, game_size, half);
+    mirror_rom_image(image, game_size, half);
     std::memset(image + half, 0, half);
     std::memcpy(image + half, save, RTS_SIZE);
 

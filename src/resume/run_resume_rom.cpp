@@ -1,18 +1,21 @@
 #include "resume/run_resume_rom.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
-#include "cli/run.h"
-#include "info/rom_report.h"
+#include "exit_status.h"
 #include "input/input_messages.h"
 #include "input/le_bytes.h"
+#include "input/rom_cartridge.h"
 #include "input/rom_header.h"
 #include "input/rom_tag.h"
+#include "input/text_bytes.h"
 #include "output/output_stream.h"
 #include "output/output_messages.h"
-#include "output/real_time_save.h"
 #include "platform/stream_io.h"
+#include "real_time_save_layout.h"
 #include "resume/resume_messages.h"
 #include "resume/resume_rom.h"
 #include "translate/resume_frame.h"
@@ -32,7 +35,8 @@ constexpr std::uint32_t HIGH_ROM_HEADER = 0xFFC0;
 
 int read_save(const char* path)
 {
-    std::FILE* in = open_for_reading(path);
+    FileFacts facts;
+    std::FILE* in = open_for_reading(path, facts);
     if (in == nullptr) {
         std::printf(MSG_CANT_OPEN_FOR_READING, path);
         return EXIT_STATE_FAILED;
@@ -57,8 +61,16 @@ int read_save(const char* path)
     return EXIT_DONE;
 }
 
+// What the resume ROM takes of the game.
+struct Game {
+    std::size_t size;        // of its image, in Image
+    RomMapping mapping;
+    std::uint32_t header;    // image offset of its internal header block
+    std::uint8_t title[ROM_TITLE_SIZE];  // the title bytes a save of it carries
+};
+
 // The game's image, without its copier header and in bank order, into Image.
-int read_game(const char* path, std::size_t& game_size, RomMapping& mapping, std::uint32_t& header)
+int read_game(const char* path, Game& game)
 {
     std::size_t got = 0;
     RomHeaderChoice choice;
@@ -66,8 +78,10 @@ int read_game(const char* path, std::size_t& game_size, RomMapping& mapping, std
     if (in == nullptr) {
         return EXIT_ROM_FAILED;
     }
-    const RomReport rom = report_rom(Scratch, got);
-    const RomCandidate& candidate = RomCandidates[rom.chosen];
+    const RomCandidate& candidate = RomCandidates[choice.chosen];
+    const std::uint8_t* block = Scratch + candidate.block;
+    std::memcpy(game.title, block + RH_TITLE, ROM_TITLE_SIZE);
+    const CartridgeType type = cartridge_type(block[RH_ROM_TYPE], block[RH_MAP_MODE]);
     // The rest of the file after the part already read, in one block read.
     std::size_t image_size = got - candidate.image_start;
     std::memcpy(Image, Scratch + candidate.image_start, image_size);
@@ -79,17 +93,33 @@ int read_game(const char* path, std::size_t& game_size, RomMapping& mapping, std
         std::printf(MSG_ERROR_READING, path);
         return EXIT_ROM_FAILED;
     }
-    if (too_large || cartridge_type(rom.rom_type, rom.map_mode).coprocessor != nullptr) {
+    if (too_large || type.coprocessor != nullptr) {
         std::printf(MSG_MAP_NOT_SERVED, path);
         return EXIT_ROM_FAILED;
     }
-    if (rom.layout == LAYOUT_SF7_INTERLEAVED) {
+    if (choice.layout == LAYOUT_SF7_INTERLEAVED) {
         deinterleave_high_rom(Image, image_size, Scratch);
     }
-    game_size = image_size;
-    mapping = rom.layout == LAYOUT_LOW_ROM ? ROM_LOW : ROM_HIGH;
-    header = mapping == ROM_LOW ? LOW_ROM_HEADER : HIGH_ROM_HEADER;
+    game.size = image_size;
+    game.mapping = choice.layout == LAYOUT_LOW_ROM ? ROM_LOW : ROM_HIGH;
+    game.header = game.mapping == ROM_LOW ? LOW_ROM_HEADER : HIGH_ROM_HEADER;
     return EXIT_DONE;
+}
+
+// A save carries the title bytes of the game it was made for: restored
+// into another game's image it would resume into garbage.
+bool save_is_of_game(const Game& game, const char* save_path, const char* rom_path)
+{
+    const std::uint8_t* save_title = Save + RTS_ROM_TAG;
+    if (std::memcmp(save_title, game.title, ROM_TITLE_SIZE) == 0) {
+        return true;
+    }
+    char save_text[TITLE_TEXT_SIZE];
+    char game_text[TITLE_TEXT_SIZE];
+    title_text(save_title, ROM_TITLE_SIZE, save_text);
+    title_text(game.title, ROM_TITLE_SIZE, game_text);
+    std::printf(MSG_SAVE_OF_ANOTHER_GAME, save_path, save_text, rom_path, game_text);
+    return false;
 }
 
 bool write_resume_rom(const char* path, std::size_t size)
@@ -105,16 +135,13 @@ int run_resume_rom(const char* save_path, const char* rom_path, const char* outp
     if (const int status = read_save(save_path); status != EXIT_DONE) {
         return status;
     }
-    std::size_t game_size = 0;
-    RomMapping mapping = ROM_LOW;
-    std::uint32_t header = 0;
-    if (const int status = read_game(rom_path, game_size, mapping, header); status != EXIT_DONE) {
+    Game game = {};
+    if (const int status = read_game(rom_path, game); status != EXIT_DONE) {
         return status;
     }
-    if (same_file(output_path, save_path) || same_file(output_path, rom_path)) {
-        std::printf(MSG_ALSO_AN_INPUT, output_path);
-        return EXIT_OUTPUT_FAILED;
+    if (!save_is_of_game(game, save_path, rom_path)) {
+        return EXIT_ROM_FAILED;
     }
-    build_resume_rom(Image, game_size, mapping, header, Save);
-    return write_resume_rom(output_path, resume_image_size(game_size)) ? EXIT_DONE : EXIT_OUTPUT_FAILED;
+    build_resume_rom(Image, game.size, game.mapping, game.header, Save);
+    return write_resume_rom(output_path, resume_image_size(game.size)) ? EXIT_DONE : EXIT_OUTPUT_FAILED;
 }

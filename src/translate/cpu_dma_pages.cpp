@@ -1,8 +1,9 @@
 // CpuRegisterPage ($4200-$42FF) and DmaRegisterPage ($4300-$43FF). State bytes
 // go in unchanged; a state word feeding a low/high pair is split low byte first.
 #include <algorithm>
+#include <cstdint>
 
-#include "input/state_image.h"
+#include "input/zsnes/state_image.h"
 #include "translate/register_pages.h"
 #include "translate/translate_parts.h"
 

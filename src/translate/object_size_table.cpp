@@ -1,5 +1,7 @@
 #include "translate/object_size_table.h"
 
+#include <cstdint>
+
 int object_size_row(std::uint8_t small, std::uint8_t large)
 {
     for (int row = 0; row < OBJECT_SIZE_ROWS; ++row) {

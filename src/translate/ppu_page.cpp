@@ -3,8 +3,10 @@
 // reach the page byte; nothing is masked to its register field, so a value too
 // wide for its field spills into the neighbouring bits through the OR.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
-#include "input/state_image.h"
+#include "input/zsnes/state_image.h"
 #include "translate/object_size_table.h"
 #include "translate/register_pages.h"
 #include "translate/translate_parts.h"

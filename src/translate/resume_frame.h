@@ -7,7 +7,7 @@ inline constexpr int RESUME_FRAME_SIZE = 7;
 // The last byte carries E where the 65816 exchanges P with E: the carry.
 inline constexpr std::uint8_t FRAME_E_BIT = 0x01;
 
-// Pushes the seven-byte ResumeFrame onto the game's stack inside bank $7E of
-// the state's work-RAM image and lowers the stored stack pointer by seven.
+// Pushes the seven-byte ResumeFrame onto the game's stack in bank $7E of the
+// console parts' work RAM and lowers their stack pointer by seven.
 // Called once, after the output opened and before its first byte.
 void push_resume_frame();

@@ -1,4 +1,6 @@
 // Converted files, read back field by field and held against the model.
+#include <cstddef>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include "support/files.h"

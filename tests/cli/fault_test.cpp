@@ -60,7 +60,7 @@ TEST(Faults, A64MiBRomThroughAPipeIsReadOnlyAsFarAsAHeaderCanLie)
     options.feed_stdin = true;
     options.stdin_bytes = big;
     const RunResult run = run_program({c.state, "/dev/stdin", c.out}, options);
-    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.exit_status, 0) << run.errors << run.output;
     EXPECT_EQ(read_file(c.out), model_real_time_save(c.state_bytes, big));
     // What the pipe took: the 66,048 bytes that can hold a header, plus at
     // most what the pipe itself could hold. Nowhere near 64 MiB.

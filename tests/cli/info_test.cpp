@@ -1,4 +1,6 @@
 // savemorph --info as a user runs it: the blocks it prints and its status.
+#include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include "support/conversion_files.h"
@@ -19,7 +21,7 @@ struct DemoFiles {
         write_file(state, read_file(demo + "/demo.zst"));
         write_file(rom, read_file(demo + "/demo.rom"));
         const RunResult run = run_program({state, rom, save});
-        EXPECT_EQ(run.exit_status, 0);
+        EXPECT_EQ(run.exit_status, 0) << run.errors << run.output;
     }
     TempDir dir;
     std::string state = dir.path("demo.zst");
@@ -43,13 +45,17 @@ const std::string DemoMachine = "PB:PC:         00:8400\n"
            "Main screen:   BG1 OBJ\n"
            "Sub screen:    none\n";
 
+const std::string DemoPicture = "Picture:       mode 1, 256x224, 2 of 4 layers on\n"
+                                "HDMA:          off\n";
+
 std::string state_block(const std::string& path)
 {
     return "File:          " + path + "\n"
            "Kind:          ZSNES save state V0.6\n"
            "Size:          199,699 bytes\n" +
            DemoMachine +
-           "Sound:         the sound processor's state is not in the file (byte 0x24 = 00); none is carried into a real-time save\n"
+           "Sound:         the sound processor's state is not in the file (byte 0x24 = 00); none is carried into a real-time save\n" +
+           DemoPicture +
            "Convertible:   yes\n";
 }
 
@@ -89,7 +95,7 @@ std::string save_block(const std::string& path, const char* name_line)
            "Title:         SAVEMORPH DEMO\n"
            "Resumes at:    00:8400, P 34 (nvMXdIzc), DB 00, emulation off\n"
            "Stack:         reg_s 1FF8, below the 7-byte resume frame\n" +
-           DemoMachine +
+           DemoMachine + DemoPicture +
            "Name:          " + name_line + "\n";
 }
 
@@ -102,7 +108,7 @@ TEST(Info, TheDemoStateRomAndSaveAreShownWhole)
 {
     DemoFiles demo;
     const RunResult run = run_program({"--info", demo.state, demo.rom, demo.save});
-    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.exit_status, 0) << run.errors << run.output;
     EXPECT_EQ(run.errors, "");
     EXPECT_EQ(run.output, state_block(demo.state) + "\n" + rom_block(demo.rom, "33,280 bytes", ChecksumOk) + "\n" +
                               save_block(demo.save, FitsName));
@@ -114,7 +120,7 @@ TEST(Info, ANameTheUnitDoesNotOfferIsSaid)
     const std::string renamed = demo.dir.path("demo.s01");
     write_file(renamed, read_file(demo.save));
     const RunResult run = run_program({"--info", renamed});
-    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.exit_status, 0) << run.errors << run.output;
     EXPECT_EQ(run.output, save_block(renamed, "does not fit the unit's naming (SF*.S##, 8.3, two digits): the unit "
                                               "will not offer it"));
 }
@@ -124,7 +130,7 @@ TEST(Info, NothingIsWrittenAndEveryFileIsOnlyRead)
     DemoFiles demo;
     const Bytes before = read_file(demo.save);
     const RunResult run = run_program({"--info", demo.save, demo.save});
-    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.exit_status, 0) << run.errors << run.output;
     EXPECT_EQ(read_file(demo.save), before);
 }
 
@@ -201,21 +207,22 @@ TEST(Info, EachStatusFlagAndLayerIsSpelledWhenSet)
 TEST(Info, AloneItPrintsTheUsageText)
 {
     const RunResult run = run_program({"--info"});
-    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.exit_status, 0) << run.errors << run.output;
     EXPECT_EQ(run.output.rfind("\nUsage: SAVEMORPH file.zst file.rom file.s01", 0), 0u);
-    EXPECT_NE(run.output.find("SAVEMORPH --info file..."), std::string::npos);
+    EXPECT_NE(run.output.find("savemorph --info file..."), std::string::npos);
 }
 
-TEST(Info, ARomThroughAPipeIsShownWithoutItsSizeOrImageSum)
+TEST(Info, ARomThroughAPipeIsShownWithTheSizeThatCameThroughButNoImageSum)
 {
     const Bytes rom = read_file(std::string(SAVEMORPH_DEMO_DIR) + "/demo.rom");
     RunOptions options;
     options.feed_stdin = true;
     options.stdin_bytes = rom;
     const RunResult run = run_program({"--info", "/dev/stdin"}, options);
-    EXPECT_EQ(run.exit_status, 0);
-    EXPECT_EQ(run.output, rom_block("/dev/stdin", "unknown",
-                                    "the pair adds up; the image's sum was not checked (a pipe: its size is unknown)"));
+    EXPECT_EQ(run.exit_status, 0) << run.errors << run.output;
+    // Read to its end, the pipe's size is what came through.
+    EXPECT_EQ(run.output, rom_block("/dev/stdin", "33,280 bytes",
+                                    "the pair adds up; the image's sum was not checked (a pipe: its size was not known ahead)"));
 }
 
 TEST(Info, ABadChecksumAndACoprocessorAreReported)
@@ -230,7 +237,7 @@ TEST(Info, ABadChecksumAndACoprocessorAreReported)
     const std::string path = dir.path("star.sfc");
     write_file(path, rom.bytes);
     const RunResult run = run_program({"--info", path});
-    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.exit_status, 0) << run.errors << run.output;
     for (const char* line : {
              "Copier header: no\n",
              "Layout:        high-ROM\n",
@@ -254,7 +261,7 @@ TEST(Info, A64MiBRomIsSummedInConstantMemory)
     write_file(path, rom.bytes);
     const RunResult small = run_program({"--info", dir.path("small.sfc")});
     const RunResult run = run_program({"--info", path});
-    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.exit_status, 0) << run.errors << run.output;
     EXPECT_NE(run.output.find("Size:          67,108,864 bytes\n"), std::string::npos);
     EXPECT_NE(run.output.find("complement 0xA55A: Bad (the image sums to 0x"), std::string::npos) << run.output;
     if (target_program().wrapper.empty()) {

@@ -1,6 +1,8 @@
 // What a new user is likely to get wrong: inputs given in the wrong place,
 // files that are not what they are given as. Each gets a clear message, and
 // no file is ever destroyed.
+#include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -1,4 +1,5 @@
 // The program as a user runs it: what it prints, how it ends, what it leaves.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "support/conversion_files.h"
@@ -16,8 +17,13 @@ const std::string UsageText =
     "\n\t file.zst = (input file) ZSNES save state file "
     "\n\t file.rom = (input file) ROM file in SF7 format"
     "\n\t file.s01 = (output file) name of SF7 real time save\n\n"
-    "       SAVEMORPH --info file... (shows what each state, ROM file or real time save holds)\n\n"
-    "       SAVEMORPH --resume-rom file.s01 file.rom out.sfc (a ROM that resumes the save in any emulator)\n\n";
+    "       file.zst may also be a Snes9x or RetroArch state (.000-.009, .frz, .state).\n"
+    "       The unit offers a save only under a name like SFGAME.S01 (SF*.S##, 8.3),\n"
+    "       beside a game file of the same base name.\n\n"
+    "       savemorph --info file... (shows what each state, ROM file or real time save holds)\n\n"
+    "       savemorph --resume-rom file.s01 file.rom out.sfc (a ROM that resumes the save in any emulator)\n\n"
+    "       savemorph --picture file out.png (the frame a state or real time save holds, as a PNG file)\n\n"
+    "       savemorph --version\n\n";
 
 using Conversion = ConversionFiles;
 
@@ -73,7 +79,7 @@ TEST(CommandLine, AConversionPrintsNothingAndWritesTheModelledFile)
 {
     Conversion c;
     const RunResult run = run_program({c.state, c.rom, c.out});
-    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.exit_status, 0) << run.errors << run.output;
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(run.errors, "");
     EXPECT_EQ(read_file(c.out), model_real_time_save(c.state_bytes, c.rom_bytes));
@@ -83,7 +89,7 @@ TEST(CommandLine, ArgumentsAfterTheThirdPathAreIgnored)
 {
     Conversion c;
     const RunResult run = run_program({c.state, c.rom, c.out, c.dir.path("extra"), "--help"});
-    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.exit_status, 0) << run.errors << run.output;
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(read_file(c.out), model_real_time_save(c.state_bytes, c.rom_bytes));
     EXPECT_FALSE(file_exists(c.dir.path("extra")));
@@ -164,7 +170,7 @@ TEST(CommandLine, EachFailingStagePrintsItsMessageAndEndsWithItsStatus)
     }
 }
 
-TEST(CommandLine, AStateThatIsNotAKnownZsnesStateIsRefusedBeforeTheRomIsOpened)
+TEST(CommandLine, AStateOfNoKnownKindIsRefusedBeforeTheRomIsOpened)
 {
     struct Case { const char* name; std::string head; std::string message; } cases[] = {
         {"V144", "ZSNES Save State File V144", "is a ZSNES save state of version V144, which this program cannot read."},
@@ -172,7 +178,8 @@ TEST(CommandLine, AStateThatIsNotAKnownZsnesStateIsRefusedBeforeTheRomIsOpened)
         {"control bytes in the version", std::string("ZSNES Save State File V\x1b\x00\x7f", 26),
          "is a ZSNES save state of version V???, which this program cannot read."},
         {"zeros", std::string(26, '\0'), "is not a ZSNES save state."},
-        {"another emulator's snapshot", "#!s9xsnp:0011\nNAM:000019:", "is not a ZSNES save state."},
+        {"a Snes9x snapshot whose blocks are not the ones read", "#!s9xsnp:0011\nNAM:000019:",
+         "is a Snes9x state of version 11, which this program cannot read."},
         {"a ROM image", "SUPER MARIOWORLD     ", "is not a ZSNES save state."},
     };
     for (const Case& c : cases) {
@@ -220,7 +227,7 @@ TEST(CommandLine, TheRomCanComeFromAPipe)
     options.feed_stdin = true;
     options.stdin_bytes = c.rom_bytes;
     const RunResult run = run_program({c.state, "/dev/stdin", c.out}, options);
-    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.exit_status, 0) << run.errors << run.output;
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(read_file(c.out), model_real_time_save(c.state_bytes, c.rom_bytes));
 }
@@ -232,7 +239,7 @@ TEST(CommandLine, TheStateCanComeFromAPipe)
     options.feed_stdin = true;
     options.stdin_bytes = c.state_bytes;
     const RunResult run = run_program({"/dev/stdin", c.rom, c.out}, options);
-    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.exit_status, 0) << run.errors << run.output;
     EXPECT_EQ(read_file(c.out), model_real_time_save(c.state_bytes, c.rom_bytes));
 }
 

@@ -1,5 +1,8 @@
 // The internal header's fields as --info shows them for crafted images: a
 // table of headers, each line a user looks for.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,21 +15,28 @@
 
 namespace {
 
-// The header's checksum pair set to what the image sums to: its last part
-// mirrored up to a power of two, or for a 24 Mbit SPC7110 image the sum doubled.
-void set_true_checksum(Bytes& rom, std::size_t block, std::size_t image_start, bool spc7110 = false)
+// A copier's form of a high-ROM image: a 512-byte header, then each bank's
+// upper 32 KiB, then each bank's lower 32 KiB.
+Bytes interleaved(const Bytes& image)
 {
-    put16(rom, block + 0x1C, 0xFFFF);
-    put16(rom, block + 0x1E, 0x0000);
-    const std::size_t size = rom.size() - image_start;
-    std::size_t base = 1;
-    while (base * 2 <= size) base *= 2;
-    const auto begin = rom.begin() + static_cast<long>(image_start);
-    const unsigned low = std::accumulate(begin, begin + static_cast<long>(base), 0u);
-    const unsigned high = std::accumulate(begin + static_cast<long>(base), rom.end(), 0u);
-    const unsigned sum = spc7110 ? 2 * (low + high) : low + high * (size == base ? 0 : static_cast<unsigned>(base / (size - base)));
-    put16(rom, block + 0x1E, sum & 0xFFFF);
-    put16(rom, block + 0x1C, ~sum & 0xFFFF);
+    Bytes copier(512, 0);
+    const std::size_t banks = image.size() / 0x10000;
+    for (std::size_t k = 0; k < banks; ++k) {
+        copier.insert(copier.end(), image.begin() + static_cast<long>(k * 0x10000 + 0x8000),
+                      image.begin() + static_cast<long>(k * 0x10000 + 0x10000));
+    }
+    for (std::size_t k = 0; k < banks; ++k) {
+        copier.insert(copier.end(), image.begin() + static_cast<long>(k * 0x10000),
+                      image.begin() + static_cast<long>(k * 0x10000 + 0x8000));
+    }
+    return copier;
+}
+
+std::string crc_text(const Bytes& image)
+{
+    char text[9];
+    std::snprintf(text, sizeof text, "%08X", crc32_update(CRC32_START, image.data(), image.size()));
+    return text;
 }
 
 std::string info_of(const Bytes& rom)
@@ -77,6 +87,10 @@ TEST(RomFields, EachHeaderFieldIsShownAsTheSceneNamesIt)
          {"ROM size:      0x0A (1,024 KiB declared; the image is 512 KiB, smaller than declared: a trimmed image, or a header that lies)\n"}},
         {"declared 4 KiB: a header that lies", [](Bytes& r, std::size_t h) { r[h + 0x17] = 0x02; },
          {"ROM size:      0x02 (4 KiB declared; the image is 512 KiB, larger than declared: an overdump, or a header that lies)\n"}},
+        {"a title in half-width katakana, as UTF-8", [](Bytes& r, std::size_t h) {
+             std::copy_n("\xBE\xB2\xCC\xDE GAME            ", 21, r.begin() + static_cast<long>(h));
+         },
+         {"Title:         \xEF\xBD\xBE\xEF\xBD\xB2\xEF\xBE\x8C\xEF\xBE\x9E GAME\n"}},
         {"title trimmed, the tag whole", [](Bytes& r, std::size_t h) { std::copy_n("SHORT                ", 21, r.begin() + static_cast<long>(h)); },
          {"Title:         SHORT\n", "Tag:           \"SHORT             \""}},
     };
@@ -90,6 +104,27 @@ TEST(RomFields, EachHeaderFieldIsShownAsTheSceneNamesIt)
         if (rom.bytes[rom.block + 0x1A] != 0x33) {
             EXPECT_EQ(output.find("Game code:"), std::string::npos) << c.name;
         }
+    }
+}
+
+TEST(RomFields, AGameOfNoPowerOfTwoDeclaringTheNextOneIsNotCalledShort)
+{
+    struct Case { const char* name; std::size_t size; std::uint8_t declared; bool short_image; } cases[] = {
+        {"3 Mbit declaring 4", 0x60000, 0x09, false},
+        {"12 Mbit declaring 16", 0x180000, 0x0B, false},
+        {"20 Mbit declaring 32", 0x280000, 0x0C, false},
+        {"24 Mbit declaring 32", 0x300000, 0x0C, false},
+        {"48 Mbit declaring 64", 0x600000, 0x0D, false},
+        {"3 Mbit declaring 8: trimmed", 0x60000, 0x0A, true},
+        {"4 Mbit declaring 8: trimmed", 0x80000, 0x0A, true},
+    };
+    for (const Case& c : cases) {
+        RomImage rom = make_rom(RomLayout::LowNoHeader, c.size, "ODD SIZES");
+        rom.bytes[rom.block + 0x17] = c.declared;
+        set_true_checksum(rom.bytes, rom.block, 0);
+        const std::string output = info_of(rom.bytes);
+        EXPECT_EQ(output.find("smaller than declared") != std::string::npos, c.short_image) << c.name << "\n" << output;
+        EXPECT_NE(output.find(": OK (the image sums to it)"), std::string::npos) << c.name << "\n" << output;
     }
 }
 
@@ -113,6 +148,18 @@ TEST(RomFields, EachChecksumRuleAndTheExHiRomPlacesAreFound)
              return rom.bytes;
          },
          {": OK (the image sums to it)\n"}},
+        {"a 448 KiB image, its last part mirrored by the same rule", [] {
+             RomImage rom = make_rom(RomLayout::LowNoHeader, 0x70000, "ODD SIZE");
+             set_true_checksum(rom.bytes, rom.block, 0);
+             return rom.bytes;
+         },
+         {": OK (the image sums to it)\n"}},
+        {"a 3.5 MiB image with a copier header", [] {
+             RomImage rom = make_rom(RomLayout::HighWithHeader, 0x380000 + 512, "THREE AND A HALF");
+             set_true_checksum(rom.bytes, rom.block, 512);
+             return rom.bytes;
+         },
+         {": OK (the image sums to it)\n"}},
         {"a 24 Mbit SPC7110 image, its sum doubled", [] {
              RomImage rom = make_rom(RomLayout::HighNoHeader, 0x300000, "SPC7110 GAME");
              rom.bytes[rom.block + 0x15] = 0x3A;
@@ -121,6 +168,12 @@ TEST(RomFields, EachChecksumRuleAndTheExHiRomPlacesAreFound)
              return rom.bytes;
          },
          {": OK (the 24 Mbit SPC7110 image's sum, doubled)\n", "Warning:       the game needs its SPC7110 chip"}},
+        {"a copier's interleaved high-ROM, its CRC in bank order", [] {
+             return interleaved(make_rom(RomLayout::HighNoHeader, 0x100000, "INTERLEAVED").bytes);
+         },
+         {"Layout:        SF7 interleaved\n",
+          "CRC32:         " + crc_text(make_rom(RomLayout::HighNoHeader, 0x100000, "INTERLEAVED").bytes) +
+              " (the image in bank order, without a copier header; the file is interleaved)\n"}},
         {"ExHiROM, no copier header", [] {
              // 4 MiB and 64 KiB: the game's header past 4 MiB, none below.
              RomImage high = make_rom(RomLayout::HighNoHeader, 0x10000, "EXHIROM GAME");

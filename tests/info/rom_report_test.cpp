@@ -1,7 +1,11 @@
 // A ROM file as the information mode reads it.
+#include <cstddef>
+#include <cstdint>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <numeric>
 
 #include "info/rom_report.h"
 #include "support/files.h"
@@ -9,7 +13,7 @@
 
 TEST(RomReport, NamesTheLayoutAndTheCopierHeader)
 {
-    struct Case { const char* name; RomLayout layout; std::size_t size; std::uint8_t map_mode; RomLayoutShown shown; bool copier; } cases[] = {
+    struct Case { const char* name; RomLayout layout; std::size_t size; std::uint8_t map_mode; RomImageLayout shown; bool copier; } cases[] = {
         {"SF7, low-ROM", RomLayout::Sf7, 512 + 0x8000, 0x20, LAYOUT_LOW_ROM, true},
         {"SF7, interleaved high-ROM", RomLayout::Sf7, 512 + 0x8000, 0x21, LAYOUT_SF7_INTERLEAVED, true},
         {"SF7, interleaved fast high-ROM", RomLayout::Sf7, 512 + 0x8000, 0x31, LAYOUT_SF7_INTERLEAVED, true},
@@ -80,6 +84,17 @@ TEST(RomReport, TheImageSumMirrorsTheLastPartUpToAPowerOfTwo)
             add_to_image_sum(sum, ones.data() + at, std::min<std::size_t>(7777, c.size - at));
         }
         EXPECT_EQ(image_checksum(sum), static_cast<std::uint16_t>(c.expected)) << c.name;
+    }
+    // Every image of two or three parts sums as its mirrored image does.
+    for (const std::size_t size : {std::size_t{0x70000}, std::size_t{0x1C0000}, std::size_t{0x380000},
+                                   std::size_t{0x50000}, std::size_t{0x5C0000}}) {
+        const Bytes image = random_bytes(size, 11);
+        const Bytes model = mirrored_model(image);
+        ImageSum sum = start_image_sum(size);
+        for (std::size_t at = 0; at < size; at += 65521) {
+            add_to_image_sum(sum, image.data() + at, std::min<std::size_t>(65521, size - at));
+        }
+        EXPECT_EQ(image_checksum(sum), std::accumulate(model.begin(), model.end(), 0u) & 0xFFFF) << size;
     }
     // The bytes past the power of two count in the mirrored part only.
     Bytes marked(0x18000, 0);

@@ -1,4 +1,6 @@
 // A real-time save as the information mode reads it, and the unit's names.
+#include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include "info/save_summary.h"

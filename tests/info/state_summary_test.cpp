@@ -1,4 +1,6 @@
 // A state as the information mode reads it.
+#include <cstddef>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include "info/state_summary.h"
@@ -52,7 +54,7 @@ TEST(StateSummary, TellsTheVersionTheLayoutAndWhetherTheStateIsWhole)
         {"V143, 1.51 layout", v151, v151.size(), STATE_V143, LAYOUT_151, true},
         {"V143, 2.2 layout", v22, v22.size(), STATE_V143, LAYOUT_22, true},
         {"V143, 2.2 layout, cut after the image size", v22, STATE_SIZE + 10, STATE_V143,
-         LAYOUT_UNKNOWN, false},
+         LAYOUT_CUT_SHORT, false},
         {"ten bytes of a signature", image, 10, STATE_V143, LAYOUT_151, false},
         {"ten bytes of something else", filled(10, 'x'), 10, STATE_NOT_ZSNES, LAYOUT_151, false},
     };

@@ -1,4 +1,5 @@
 // The overwrite question, answered on a real pseudo-terminal.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -142,7 +143,7 @@ TEST(OverwriteQuestion, NoFileMeansNoQuestion)
     ExistingOutput c;
     std::remove(c.out.c_str());
     const TerminalRun run = run_on_terminal(c.args(), {});
-    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.exit_status, 0) << run.screen;
     EXPECT_EQ(run.screen, "");
     EXPECT_EQ(read_file(c.out), model_real_time_save(c.state_bytes, c.rom_bytes));
 }

@@ -1,5 +1,7 @@
 // Replacing an existing save: the old one survives every failure whole, and
 // the new one appears whole under the final name or not at all.
+#include <cstddef>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include <csignal>

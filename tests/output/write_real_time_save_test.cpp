@@ -1,10 +1,12 @@
+#include <cstddef>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 
 #include "input/rom_tag.h"
-#include "input/state_image.h"
+#include "input/zsnes/state_image.h"
 #include "output/real_time_save.h"
 #include "stage_result.h"
 #include "support/files.h"

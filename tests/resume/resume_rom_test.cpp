@@ -1,5 +1,7 @@
 // savemorph --resume-rom as a user runs it: the image it writes, and the
 // status and message for each input it refuses.
+#include <cstddef>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,6 +27,13 @@ struct ResumeFiles {
     std::string rom = dir.path("game.sfc");
     std::string out = dir.path("resume.sfc");
 };
+
+// The first 18 title characters of the test game's header, without trailing blanks.
+std::string title_of(const Bytes& rom)
+{
+    std::string title(rom.begin() + 0x7FC0, rom.begin() + 0x7FC0 + 18);
+    return title.substr(0, title.find_last_not_of(' ') + 1);
+}
 
 unsigned image_sum(const Bytes& image) { return std::accumulate(image.begin(), image.end(), 0u) & 0xFFFF; }
 
@@ -68,6 +77,22 @@ TEST(ResumeRom, TheNewSizeIsTwiceTheGamesPowerOfTwoAndAtLeast512KiB)
         {0x200000, 0x400000},
     };
     for (const Case& c : cases) EXPECT_EQ(resume_image_size(c.game), c.image) << std::hex << c.game;
+}
+
+TEST(ResumeRom, AGameOfNoPowerOfTwoIsMirroredAsTheConsoleRepeatsIt)
+{
+    // 448 KiB: 256 + 128 + 64 KiB, each 64 KiB marked with its number.
+    constexpr std::size_t GAME = 0x70000;
+    std::vector<std::uint8_t> image(resume_image_size(GAME));
+    for (std::size_t i = 0; i < GAME; ++i) image[i] = static_cast<std::uint8_t>(i / 0x10000);
+    const Bytes save(0x38000, 0);
+    build_resume_rom(image.data(), GAME, ROM_LOW, 0x7FC0, save.data());
+    ASSERT_EQ(image.size(), 0x100000u);
+    const Bytes model = mirrored_model(Bytes(image.begin(), image.begin() + GAME));
+    for (std::size_t i = 0x10000; i < 0x80000; ++i) {
+        ASSERT_EQ(image[i], model[i]) << "image byte 0x" << std::hex << i;
+    }
+    EXPECT_EQ(image[0x70000], 6) << "448-512 KiB repeat 384-448 KiB";
 }
 
 TEST(ResumeRom, AnInterleavedHighRomWithACopierHeaderIsPutInBankOrderFirst)
@@ -130,6 +155,20 @@ TEST(ResumeRom, EachInputThatCannotServeGetsItsMessageAndStatus)
          [](const ResumeFiles& f) {
              return "\nERROR: File [" + f.rom + "] needs a co-processor or a map that a resume ROM cannot serve (larger than 2 MiB, or neither low-ROM nor high-ROM).\n";
          }, 2},
+        {"a save of another game", [](ResumeFiles& f) {
+             Bytes s = f.game.save;
+             std::copy_n("HELLO WORLD       ", 18, s.begin() + 0x37FD0);
+             write_file(f.save, s);
+         },
+         [](const ResumeFiles& f) {
+             return "\nERROR: File [" + f.save + "] is a save of \"HELLO WORLD\", not of the game in [" + f.rom + "] (\"" +
+                    title_of(f.game.rom) + "\").\n";
+         }, 2},
+        {"229,376 zero bytes as the save", [](ResumeFiles& f) { write_file(f.save, Bytes(0x38000, 0)); },
+         [](const ResumeFiles& f) {
+             return "\nERROR: File [" + f.save + "] is a save of \"..................\", not of the game in [" + f.rom +
+                    "] (\"" + title_of(f.game.rom) + "\").\n";
+         }, 2},
         {"the output is the ROM", [](ResumeFiles& f) { f.out = f.rom; },
          [](const ResumeFiles& f) { return "\nERROR: File [" + f.out + "] is also an input.\n"; }, 3},
         {"the output exists, no terminal", [](ResumeFiles& f) { write_file(f.out, Bytes{1, 2, 3}); },
@@ -155,6 +194,6 @@ TEST(ResumeRom, EachInputThatCannotServeGetsItsMessageAndStatus)
 TEST(ResumeRom, FewerThanThreePathsPrintTheUsageText)
 {
     const RunResult run = run_program({"--resume-rom", "a.s01", "b.rom"});
-    EXPECT_EQ(run.exit_status, 0);
-    EXPECT_NE(run.output.find("SAVEMORPH --resume-rom file.s01 file.rom out.sfc"), std::string::npos);
+    EXPECT_EQ(run.exit_status, 0) << run.errors << run.output;
+    EXPECT_NE(run.output.find("savemorph --resume-rom file.s01 file.rom out.sfc"), std::string::npos);
 }

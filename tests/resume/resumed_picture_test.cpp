@@ -1,6 +1,8 @@
 // A resume ROM started on an accurate SNES core continues the game where its
 // save was taken: the picture is the game's own, pixel for pixel, and each
 // part of the save is seen to matter.
+#include <cstddef>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +10,7 @@
 
 #include "support/files.h"
 #include "support/process.h"
+#include "support/snes9x_files.h"
 #include "support/snes_core.h"
 #include "support/test_game.h"
 
@@ -15,6 +18,7 @@ namespace {
 
 constexpr int PLAIN_FRAMES = 120;
 constexpr int RESUMED_FRAMES = 60;
+constexpr int SNES9X_FRAMES = 60;
 
 // Runs --resume-rom on a save and the game's ROM, and the result on the core.
 CoreRun resume(const TestGame& game, const Bytes& save, const std::string& name)
@@ -47,6 +51,18 @@ std::size_t differing_pixels(const Picture& a, const Picture& b)
     std::size_t count = 0;
     for (std::size_t i = 0; i < a.pixels.size(); ++i) count += a.pixels[i] != b.pixels[i];
     return count;
+}
+
+// A save an emulator made of the test game, resumed: the game's own picture.
+void expect_the_games_picture(const TestGame& game, const Bytes& save, const std::string& name)
+{
+    const CoreRun plain = run_on_snes_core(game.rom, PLAIN_FRAMES);
+    ASSERT_TRUE(plain.ran) << plain.error;
+    const CoreRun resumed = resume(game, save, name);
+    ASSERT_TRUE(resumed.ran) << resumed.error;
+    const std::size_t differ = differing_pixels(plain.last_frame, resumed.last_frame);
+    EXPECT_EQ(differ, 0u) << differ << " pixels differ"
+                          << (differ ? keep_pictures(name, plain.last_frame, resumed.last_frame) : "");
 }
 
 }  // namespace
@@ -117,13 +133,38 @@ TEST(ResumedPicture, AStateTheRealEmulatorSavedOfTheGameResumesToItsPicture)
     const RunResult converted = run_program({dir.path("game.zst"), dir.path("game.sfc"), dir.path("game.s01")});
     ASSERT_EQ(converted.exit_status, 0) << converted.output;
 
-    const CoreRun plain = run_on_snes_core(game.rom, PLAIN_FRAMES);
-    ASSERT_TRUE(plain.ran) << plain.error;
-    const CoreRun resumed = resume(game, read_file(dir.path("game.s01")), "zsnes");
-    ASSERT_TRUE(resumed.ran) << resumed.error;
-    const std::size_t differ = differing_pixels(plain.last_frame, resumed.last_frame);
-    EXPECT_EQ(differ, 0u) << differ << " pixels differ"
-                          << (differ ? keep_pictures("zsnes", plain.last_frame, resumed.last_frame) : "");
+    expect_the_games_picture(game, read_file(dir.path("game.s01")), "zsnes");
+}
+
+TEST(ResumedPicture, AStateTheRealSnes9xCoreSavedOfTheGameResumesToItsPicture)
+{
+    // Debian's Snes9x core runs the game and serializes it, as RetroArch
+    // does; the state, in each file a Snes9x user has, is converted, made a
+    // resume ROM, and run on the accurate core.
+    if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
+    if (snes9x_core_path().empty()) GTEST_SKIP() << "the Snes9x core could not be fetched (Debian: libretro-snes9x, non-free)";
+    const TestGame game = build_test_game(ROM_LOW);
+    const CoreRun saved = run_on_core(snes9x_core_path(), game.rom, SNES9X_FRAMES, true);
+    ASSERT_TRUE(saved.ran) << saved.error;
+    TempDir dir;
+    write_file(dir.path("game.sfc"), game.rom);
+    const struct { const char* name; Bytes file; } files[] = {
+        {"core.state", saved.state},
+        {"game.000", gzip_of(saved.state)},
+        {"rastate.state", rastate_of(saved.state)},
+        {"rzip.state", rzip_of(rastate_of(saved.state))},
+    };
+    Bytes save;
+    for (const auto& f : files) {
+        write_file(dir.path(f.name), f.file);
+        const RunResult converted = run_program({dir.path(f.name), dir.path("game.sfc"), dir.path("SFGAME.S01")});
+        ASSERT_EQ(converted.exit_status, 0) << f.name << ": " << converted.output;
+        const Bytes this_save = read_file(dir.path("SFGAME.S01"));
+        std::remove(dir.path("SFGAME.S01").c_str());
+        if (save.empty()) save = this_save;
+        EXPECT_EQ(first_difference(this_save, save), "") << f.name;
+    }
+    expect_the_games_picture(game, save, "snes9x");
 }
 
 TEST(ResumedPicture, TheDemoConvertedAndMadeAResumeRomShowsTheDemosPicture)

@@ -2,10 +2,11 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "input/state_image.h"
+#include "input/zsnes/state_image.h"
 
 inline void fill_state(std::uint8_t value) { std::fill(std::begin(StateImage), std::end(StateImage), value); }
 

@@ -1,0 +1,50 @@
+// What the README and the manual page tell a user, held against the program.
+#include <cstddef>
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "info/unit_name.h"
+#include "support/files.h"
+#include "support/process.h"
+
+namespace {
+
+const std::string SourceDir = SAVEMORPH_SOURCE_DIR;
+
+std::string text_of(const std::string& path)
+{
+    const Bytes bytes = read_file(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
+TEST(Docs, EverySaveTheExamplesWriteHasANameTheUnitOffers)
+{
+    // Any name with an S## extension; file.s01 is the placeholder of the synopsis.
+    const std::regex save_name(R"([A-Za-z0-9_/.\\-]*[A-Za-z0-9_-]\.[sS][0-9][0-9]\b)");
+    for (const char* doc : {"README.md", "man/savemorph.1.in"}) {
+        const std::string text = text_of(SourceDir + "/" + doc);
+        int seen = 0;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), save_name); it != std::sregex_iterator(); ++it) {
+            const std::string name = it->str();
+            if (name.size() >= 8 && name.compare(name.size() - 8, 8, "file.s01") == 0) {
+                continue;
+            }
+            ++seen;
+            EXPECT_TRUE(fits_unit_name(name.c_str())) << doc << ": " << name;
+        }
+        EXPECT_GT(seen, 0) << doc;
+    }
+}
+
+TEST(Docs, TheVersionIsTheNewestOneTheNewsNames)
+{
+    const std::string news = text_of(SourceDir + "/NEWS.md");
+    std::smatch newest;
+    ASSERT_TRUE(std::regex_search(news, newest, std::regex(R"(\n## ([0-9]+\.[0-9]+\.[0-9]+))")));
+    const RunResult run = run_program({"--version"});
+    EXPECT_EQ(run.output, "savemorph " + newest[1].str() + "\n");
+}
