@@ -1,0 +1,92 @@
+// The picture unit's frame, line by line: each line's backgrounds and
+// objects, the front pixel of the main and sub screens, colour math, and
+// the brightness.
+#include "picture/picture.h"
+#include "picture/picture_unit.h"
+
+#include <cstddef>
+#include <cstdint>
+
+Picture Frame;
+
+namespace picture_unit {
+
+const PictureParts* Parts;
+int Field;
+
+namespace {
+
+// Each 5-bit channel's 8-bit value: widened, then dimmed by the brightness.
+std::uint8_t Channel[32];
+
+void set_up_brightness(int brightness)
+{
+    for (unsigned v = 0; v < 32; ++v) {
+        Channel[v] = static_cast<std::uint8_t>((v << 3 | v >> 2) * static_cast<unsigned>(brightness + 1) / 16);
+    }
+}
+
+void put_pixel(int x, int y, std::uint16_t colour)
+{
+    std::uint8_t* p = Frame.rgb + (static_cast<std::size_t>(y) * Frame.layout.width + x) * 3;
+    p[0] = Channel[colour & 31];
+    p[1] = Channel[(colour >> 5) & 31];
+    p[2] = Channel[(colour >> 10) & 31];
+}
+
+// One line of the unit, drawn into row `row` of the frame.
+void draw_line(int y, int row)
+{
+    const int mode = reg(0x2105) & 7;
+    const std::uint8_t inidisp = reg(0x2100);
+    const bool hires = Frame.layout.width > PICTURE_WIDTH;
+    const bool bg_hires = mode == 5 || mode == 6;
+    // Output line y is the unit's line y + 1; objects are set up a line ahead.
+    const int line = y + 1;
+    draw_objects(y);
+    if (mode != 7) {
+        for (int n = 0; n < 4; ++n) draw_bg_line(n, mode, line);
+    }
+    for (int x = 0; x < PICTURE_WIDTH; ++x) {
+        if (inidisp & 0x80) {
+            put_pixel(hires ? 2 * x : x, row, 0);
+            if (hires) put_pixel(2 * x + 1, row, 0);
+            continue;
+        }
+        // In modes 5 and 6 the backgrounds have 512 pixels a line: the
+        // sub screen takes the even ones, the main screen the odd.
+        const unsigned mode7 = mode == 7 ? mode7_index(x, line) : 0;
+        const Pixel main = screen_pixel(MainOrder, mode, x, bg_hires ? 2 * x + 1 : x, mode7);
+        const Pixel sub = screen_pixel(SubOrder, mode, x, bg_hires ? 2 * x : x, mode7);
+        const bool colour_window = InWindow[5][x];
+        put_pixel(hires ? 2 * x + 1 : x, row, combined(main, sub, colour_window));
+        if (hires) {
+            // The even pixel is the sub screen's, with the main screen's
+            // pixel as the other operand.
+            put_pixel(2 * x, row, combined(sub, main, colour_window));
+        }
+    }
+}
+
+}  // namespace
+
+}  // namespace picture_unit
+
+void draw_picture(const PictureParts& parts)
+{
+    using namespace picture_unit;
+    Parts = &parts;
+    Frame.layout = picture_layout(parts.ppu_page);
+    set_up_backgrounds(reg(0x2105) & 7);
+    set_up_windows();
+    set_up_brightness(reg(0x2100) & 0x0F);
+    set_up_screens(reg(0x2105) & 7);
+    if (!Frame.layout.interlace) {
+        Field = FIELD_OF_A_PLAIN_FRAME;
+        for (int y = 0; y < Frame.layout.height; ++y) draw_line(y, y);
+        return;
+    }
+    for (Field = 0; Field < 2; ++Field) {
+        for (int y = 0; y < Frame.layout.height / 2; ++y) draw_line(y, 2 * y + Field);
+    }
+}
