@@ -1,0 +1,102 @@
+// The page's module against the command line: a table of inputs run
+// through both, status, messages and written bytes compared.
+//   node web/test/differential.mjs BUILD_DIR SHARED_DIR
+import { createRequire } from 'module';
+import { spawnSync } from 'child_process';
+import fs from 'fs';
+import os from 'os';
+import path from 'path';
+
+const require = createRequire(import.meta.url);
+const [build, shared] = process.argv.slice(2);
+globalThis.pako = require('../node_modules/pako');
+globalThis.createSavemorph = require(path.resolve('build-web/savemorph_web.js'));
+const { load } = require('../module.js');
+
+const demo = path.join(build, 'demo');
+const zsnes = path.join(shared, 'zsnes');
+const snes9x = path.join(shared, 'snes9x');
+const read = (p) => new Uint8Array(fs.readFileSync(p));
+const cut = (bytes, size) => bytes.slice(0, size);
+const headerless = (bytes) => bytes.slice(512);
+
+// Each case: the files (name -> bytes) and the arguments after the program's name.
+// A plain high-ROM image of 64 KiB: its header at 0xFFC0, map mode 0x21, a
+// checksum pair that adds up, reset 0x8000, and SEI there.
+function highRom(withCopierHeader) {
+  const image = new Uint8Array(0x10000);
+  for (let i = 0; i < image.length; ++i) image[i] = (i * 7) & 0xFF;
+  const h = 0xFFC0;
+  image.fill(0, h, h + 64);
+  image.set(new TextEncoder().encode('HIGH ROM GAME        '), h);
+  image[h + 0x15] = 0x21;
+  image[h + 0x1C] = 0x5A; image[h + 0x1D] = 0xA5; image[h + 0x1E] = 0xA5; image[h + 0x1F] = 0x5A;
+  image[h + 0x3C] = 0x00; image[h + 0x3D] = 0x80;
+  image[0x8000] = 0x78;
+  if (!withCopierHeader) return image;
+  const file = new Uint8Array(512 + image.length);
+  file.set(image, 512);
+  return file;
+}
+
+const cases = [];
+const convert = (name, state, stateBytes, rom, romBytes) =>
+  cases.push({ name, files: { [state]: stateBytes, [rom]: romBytes }, args: [state, rom, 'SFGAME.S01'], out: 'SFGAME.S01' });
+convert('the demo', 'demo.zst', read(path.join(demo, 'demo.zst')), 'demo.rom', read(path.join(demo, 'demo.rom')));
+convert('the demo, its ROM without the copier header', 'demo.zst', read(path.join(demo, 'demo.zst')), 'demo.sfc',
+        headerless(read(path.join(demo, 'demo.rom'))));
+convert('the demo state with a high-ROM', 'demo.zst', read(path.join(demo, 'demo.zst')), 'high.sfc', highRom(false));
+convert('the demo state with a high-ROM behind a copier header', 'demo.zst', read(path.join(demo, 'demo.zst')), 'high.smc',
+        highRom(true));
+for (const layout of ['v151', 'v20', 'v21', 'v22']) {
+  for (const program of ['MIXED', 'EDGE', 'IDX8']) {
+    convert(`ZSNES ${layout} ${program}`, `${program}.zst`, read(path.join(zsnes, `REGTEST_${program}_${layout}.zst`)),
+            `${program}.sfc`, read(path.join(zsnes, `REGTEST_${program}.sfc`)));
+  }
+}
+for (const kind of ['s9x161.state', 's9xhead.state', 's9x163.000', 'ra114.state']) {
+  convert(`Snes9x ${kind}`, `game.${kind.split('.')[1]}`, read(path.join(snes9x, `REGTEST_MIXED_${kind}`)),
+          'game.sfc', read(path.join(zsnes, 'REGTEST_MIXED.sfc')));
+}
+const gz = read(path.join(snes9x, 'REGTEST_MIXED_s9x163.000'));
+convert('a damaged gzip state', 'cut.000', cut(gz, gz.length / 2), 'game.sfc', read(path.join(zsnes, 'REGTEST_MIXED.sfc')));
+convert('a cut ZSNES state', 'cut.zst', cut(read(path.join(zsnes, 'REGTEST_EDGE_v151.zst')), 230000), 'game.sfc',
+        read(path.join(zsnes, 'REGTEST_EDGE.sfc')));
+convert('no state at all', 'notes.txt', new TextEncoder().encode('not a state\n'), 'game.sfc',
+        read(path.join(zsnes, 'REGTEST_EDGE.sfc')));
+convert('no ROM at all', 'demo.zst', read(path.join(demo, 'demo.zst')), 'notes.txt', new TextEncoder().encode('text\n'));
+for (const [name, file, bytes] of [['the demo state', 'demo.zst', read(path.join(demo, 'demo.zst'))],
+                                   ['a ZSNES 2.2 state in mode 7', 'edge.zst', read(path.join(zsnes, 'REGTEST_EDGE_v22.zst'))],
+                                   ['a RetroArch state', 'ra.state', read(path.join(snes9x, 'REGTEST_MIXED_ra114.state'))]]) {
+  cases.push({ name: `the picture of ${name}`, files: { [file]: bytes }, args: ['--picture', file, 'picture.png'], out: 'picture.png' });
+}
+cases.push({ name: 'the information mode', files: { 'demo.zst': read(path.join(demo, 'demo.zst')), 'demo.rom': read(path.join(demo, 'demo.rom')),
+             'ra.state': read(path.join(snes9x, 'REGTEST_MIXED_ra114.state')) }, args: ['--info', 'demo.zst', 'demo.rom', 'ra.state'] });
+
+const program = await load();
+let passed = 0;
+let failed = 0;
+for (const c of cases) {
+  const web = program.run(c.args, c.files, c.out ? [c.out] : []);
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'savemorph-web-'));
+  for (const [name, bytes] of Object.entries(c.files)) fs.writeFileSync(path.join(dir, name), bytes);
+  const cli = spawnSync(path.resolve(build, 'savemorph'), c.args, { cwd: dir, stdio: ['ignore', 'pipe', 'pipe'], timeout: 30000 });
+  const cliOut = c.out && fs.existsSync(path.join(dir, c.out)) ? new Uint8Array(fs.readFileSync(path.join(dir, c.out))) : null;
+  fs.rmSync(dir, { recursive: true });
+  const webOut = c.out ? web.files[c.out] || null : null;
+  const sameBytes = (cliOut === null && webOut === null) ||
+                    (cliOut !== null && webOut !== null && Buffer.compare(Buffer.from(cliOut), Buffer.from(webOut)) === 0);
+  const faults = [];
+  if (cli.status !== web.status) faults.push(`status ${cli.status} on the command line, ${web.status} in the page`);
+  if (cli.stdout.toString() !== web.output) faults.push(`messages differ:\n${JSON.stringify(cli.stdout.toString())}\n${JSON.stringify(web.output)}`);
+  if (!sameBytes) faults.push('the written bytes differ');
+  if (faults.length) {
+    failed++;
+    console.log(`FAIL ${c.name}: ${faults.join('; ')}`);
+  } else {
+    passed++;
+    console.log(`ok   ${c.name} (status ${web.status})`);
+  }
+}
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
