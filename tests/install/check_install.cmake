@@ -24,7 +24,7 @@ if(MAN)
     message(FATAL_ERROR "man -l did not render the page cleanly: ${warnings}")
   endif()
   # The example, as rendered, is a command that works when pasted.
-  string(FIND "${page}" "savemorph \"Super Game.zst\" \"Super Game.rom\" SUPERGAM.S01" example)
+  string(FIND "${page}" "savemorph \"Super Game.zst\" \"Super Game.rom\" SFSUPER.S01" example)
   if(example EQUAL -1)
     message(FATAL_ERROR "the rendered page lacks the quoted example line:\n${page}")
   endif()

@@ -1,6 +1,7 @@
 // A state, a ROM and an output path in a fresh folder, for the end-to-end tests.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 

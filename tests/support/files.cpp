@@ -1,16 +1,18 @@
 #include "support/files.h"
 
-#include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
-#include <string>
 #include <stdexcept>
+#include <string>
+#include <sys/stat.h>
 
 TempDir::TempDir()
 {

@@ -1,6 +1,7 @@
 // Temporary files and the state and ROM fixtures the tests build.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "support/model.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>

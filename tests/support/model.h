@@ -3,6 +3,8 @@
 // other byte for byte.
 #pragma once
 
+#include <cstddef>
+
 #include "support/files.h"
 
 // The real-time save that a ZSNES state (a 1.51-layout image of at least

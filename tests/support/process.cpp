@@ -2,8 +2,9 @@
 #include "support/target.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <csignal>
+#include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -124,13 +125,19 @@ RunResult run_program(const std::vector<std::string>& args, const RunOptions& op
 {
     RunResult result = run_once(args, options);
     // Under Wine, about one start in some hundreds ends with status 1 before
-    // the program runs: nothing printed, nothing touched. The program itself
-    // prints a message on every path to status 1, so such a run is Wine's
-    // and is made once more.
-    const bool wine_failed_start = target_program().windows && options.program.empty() && !options.feed_stdin &&
-                                   result.exit_status == 1 && result.output.empty() && result.errors.empty();
-    if (wine_failed_start) {
-        std::fprintf(stderr, "note: Wine did not start the program; running it again\n");
+    // the program runs, nothing touched: Wine's loader fails to create the
+    // process and falls back to ShellExecuteEx, which fails too and says so
+    // ("ShellExecuteEx failed: Internal error.") on standard output, or says
+    // nothing at all. The program prints one of its own messages on every
+    // path to status 1, so such a run is Wine's and is made again (at most
+    // twice more).
+    for (int again = 0; again < 2; ++again) {
+        const bool wine_failed_start = target_program().windows && options.program.empty() && !options.feed_stdin &&
+                                       result.exit_status == 1 &&
+                                       (result.output.empty() || result.output.find("ShellExecuteEx failed") != std::string::npos);
+        if (!wine_failed_start) break;
+        std::fprintf(stderr, "note: Wine did not start the program (it wrote \"%s\"); running it again\n",
+                     (result.output + result.errors).c_str());
         result = run_once(args, options);
     }
     return result;

@@ -2,6 +2,7 @@
 // would, and collects what it printed and how it ended.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #include "support/register_expectations.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -71,7 +73,7 @@ std::uint8_t fixed_colour_byte(const std::vector<std::uint8_t>& writes)
 
 }  // namespace
 
-std::string check_save_against_written(const Bytes& save, const WrittenState& written, ZsnesKeeps keeps)
+std::string check_save_against_written(const Bytes& save, const WrittenState& written, EmulatorKeeps keeps)
 {
     Report report;
     for (const auto& [reg, value] : written.registers) {
@@ -80,12 +82,12 @@ std::string check_save_against_written(const Bytes& save, const WrittenState& wr
         const std::uint8_t mask = used == UsedBits.end() ? 0xFF : used->second;
         std::uint8_t expected = value & mask;
         // 1.51 keeps size codes 6 and 7 as 8x8/16x16, which is code 0.
-        if (reg == 0x2101 && keeps == ZsnesKeeps::release_151 && (value >> 5) >= 6) expected &= 0x1F;
+        if (reg == 0x2101 && keeps == EmulatorKeeps::zsnes_151 && (value >> 5) >= 6) expected &= 0x1F;
         report.expect("register", reg, page_byte(save, reg) & mask, expected);
     }
     if (const auto display = written.registers.find(0x2133); display != written.registers.end()) {
         // Bit 2 comes back through the line count; 1.51 keeps bits 0 and 6, later builds bit 1 too.
-        const std::uint8_t kept = keeps == ZsnesKeeps::release_151 ? 0x41 : 0x43;
+        const std::uint8_t kept = keeps == EmulatorKeeps::zsnes_151 ? 0x41 : keeps == EmulatorKeeps::snes9x ? 0xFF : 0x43;
         report.expect("register", 0x2133, page_byte(save, 0x2133), (display->second & (kept | 0x04)));
     }
     if (!written.fixed_colour_writes.empty()) {
@@ -114,7 +116,11 @@ std::string check_save_against_written(const Bytes& save, const WrittenState& wr
     report.expect("frame DB", s, at(5), written.db);
     report.expect("frame P with E", s, at(6), (written.p & 0xFE) | (written.emulation ? 1 : 0));
     for (const auto& [address, value] : written.vram) report.expect("VRAM", address, save[0x20000 + address], value);
-    for (const auto& [address, value] : written.cgram) report.expect("CGRAM", address, save[0x37B00 + address], value);
+    for (const auto& [address, value] : written.cgram) {
+        // The console's colours are 15 bits: Snes9x keeps no more, ZSNES the word written.
+        const std::uint8_t used = keeps == EmulatorKeeps::snes9x && (address & 1) ? 0x7F : 0xFF;
+        report.expect("CGRAM", address, save[0x37B00 + address], value & used);
+    }
     for (const auto& [address, value] : written.oam) report.expect("OAM", address, save[0x37D00 + address], value);
     for (const auto& [address, value] : written.wram) {
         const std::uint32_t offset = address - 0x7E0000;

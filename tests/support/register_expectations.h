@@ -22,8 +22,8 @@ struct WrittenState {
 };
 
 // Which emulator build saved the state: what it keeps of $2101 size codes 6
-// and 7 and of $2133.
-enum class ZsnesKeeps { release_151, later };
+// and 7 and of $2133 (Snes9x keeps both as written).
+enum class EmulatorKeeps { zsnes_151, zsnes_later, snes9x };
 
 // Every mismatch, one line each; empty when the save holds what was written.
-std::string check_save_against_written(const Bytes& save, const WrittenState& written, ZsnesKeeps keeps);
+std::string check_save_against_written(const Bytes& save, const WrittenState& written, EmulatorKeeps keeps);

@@ -1,6 +1,9 @@
 #include "support/rom_images.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <numeric>
 
 RomImage make_rom(RomLayout layout, std::size_t size, const std::string& title)
 {
@@ -28,6 +31,29 @@ RomImage make_rom(RomLayout layout, std::size_t size, const std::string& title)
     const std::size_t reset_at = place.image_start + (place.high ? 0x8000 : 0);
     if (reset_at < size) rom.bytes[reset_at] = 0x78;      // SEI
     return rom;
+}
+
+Bytes mirrored_model(const Bytes& image)
+{
+    std::size_t base = 1;
+    while (base * 2 <= image.size()) base *= 2;
+    if (image.empty() || base == image.size()) return image;
+    const Bytes rest = mirrored_model(Bytes(image.begin() + static_cast<long>(base), image.end()));
+    Bytes whole(image.begin(), image.begin() + static_cast<long>(base));
+    while (whole.size() < 2 * base) whole.insert(whole.end(), rest.begin(), rest.end());
+    return whole;
+}
+
+void set_true_checksum(Bytes& rom, std::size_t block, std::size_t image_start, bool spc7110)
+{
+    put16(rom, block + 0x1C, 0xFFFF);
+    put16(rom, block + 0x1E, 0x0000);
+    const Bytes image(rom.begin() + static_cast<long>(image_start), rom.end());
+    const Bytes summed = spc7110 ? image : mirrored_model(image);
+    unsigned sum = std::accumulate(summed.begin(), summed.end(), 0u);
+    if (spc7110) sum *= 2;
+    put16(rom, block + 0x1E, sum & 0xFFFF);
+    put16(rom, block + 0x1C, ~sum & 0xFFFF);
 }
 
 Bytes tag_of(const Bytes& rom, std::size_t block)

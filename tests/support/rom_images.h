@@ -2,6 +2,8 @@
 // header at the place its layout puts it, with or without a copier header.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "support/files.h"
@@ -23,6 +25,15 @@ struct RomImage {
 // add up to 0xFFFF, native NMI 0x8010, IRQ 0x8020, reset 0x8000, and SEI as
 // the first instruction. Byte i of the image outside the header is i * 7.
 RomImage make_rom(RomLayout layout, std::size_t size, const std::string& title = "SAVEMORPH TEST GAME");
+
+// The console's mirroring of an image, written as its definition: an image
+// of a power-of-two size is itself; any other is its largest power of two,
+// then the rest, mirrored the same way, repeated up to that power of two.
+Bytes mirrored_model(const Bytes& image);
+
+// The header's checksum pair of the image from `image_start` on set to what
+// its mirrored image sums to; for a 24 Mbit SPC7110 image, the sum doubled.
+void set_true_checksum(Bytes& rom, std::size_t block, std::size_t image_start, bool spc7110 = false);
 
 // The 24 tag bytes a real-time save carries for the block at `block`.
 Bytes tag_of(const Bytes& rom, std::size_t block);

@@ -1,5 +1,7 @@
 #include "support/snes_core.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <dlfcn.h>
 #include <poll.h>
 #include <signal.h>
@@ -25,13 +27,14 @@ constexpr int RUN_SECONDS = 120;
 
 // The child's front end: what the core hands over.
 retro_pixel_format Format = RETRO_PIXEL_FORMAT_0RGB1555;
+bool FormatSet = false;
 Picture Frame;
 
 bool environment(unsigned command, void* data)
 {
     switch (command) {
     case RETRO_ENVIRONMENT_SET_PIXEL_FORMAT:
-        Format = *static_cast<const retro_pixel_format*>(data);
+        Format = *static_cast<const retro_pixel_format*>(data); if (getenv("SAVEMORPH_CORE_DEBUG")) fprintf(stderr, "format %d\n", Format);
         return true;
     case RETRO_ENVIRONMENT_GET_CAN_DUPE:
         *static_cast<bool*>(data) = true;
@@ -69,6 +72,9 @@ void video(const void* data, unsigned width, unsigned height, std::size_t pitch)
     if (data == nullptr) {
         return;  // the same frame again
     }
+    // The accurate core hands over XRGB8888 rows without saying so: a
+    // pitch of four bytes a pixel tells them from 0RGB1555's.
+    if (!FormatSet && pitch >= std::size_t{width} * 4) Format = RETRO_PIXEL_FORMAT_XRGB8888;
     const unsigned bytes = Format == RETRO_PIXEL_FORMAT_XRGB8888 ? 4 : 2;
     Frame.width = width;
     Frame.height = height;
@@ -92,8 +98,20 @@ F symbol(void* core, const char* name)
     return reinterpret_cast<F>(dlsym(core, name));
 }
 
-// In the child: runs the core and writes the picture (width, height, pixels) to `out`.
-[[noreturn]] void run_child(const std::string& path, const Bytes& rom, int frames, int out)
+void write_all(int out, const void* data, std::size_t left)
+{
+    const char* bytes = static_cast<const char*>(data);
+    while (left > 0) {
+        const ssize_t wrote = write(out, bytes, left);
+        if (wrote <= 0) break;
+        bytes += wrote;
+        left -= static_cast<std::size_t>(wrote);
+    }
+}
+
+// In the child: runs the core and writes work RAM, the picture (width,
+// height, pixels) and with `serialize` the state's size and bytes to `out`.
+[[noreturn]] void run_child(const std::string& path, const Bytes& rom, int frames, bool serialize, int out)
 {
     void* core = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (core == nullptr) {
@@ -118,16 +136,18 @@ F symbol(void* core, const char* name)
     const auto memory_size = symbol<std::size_t (*)(unsigned)>(core, "retro_get_memory_size")(RETRO_MEMORY_SYSTEM_RAM);
     std::vector<std::uint8_t> wram(0x20000, 0);
     if (memory != nullptr) std::memcpy(wram.data(), memory, std::min<std::size_t>(memory_size, wram.size()));
-    (void)!write(out, wram.data(), wram.size());
+    write_all(out, wram.data(), wram.size());
     const std::uint32_t size[2] = {Frame.width, Frame.height};
-    (void)!write(out, size, sizeof size);
-    const char* bytes = reinterpret_cast<const char*>(Frame.pixels.data());
-    std::size_t left = Frame.pixels.size() * sizeof(std::uint32_t);
-    while (left > 0) {
-        const ssize_t wrote = write(out, bytes, left);
-        if (wrote <= 0) break;
-        bytes += wrote;
-        left -= static_cast<std::size_t>(wrote);
+    write_all(out, size, sizeof size);
+    write_all(out, Frame.pixels.data(), Frame.pixels.size() * sizeof(std::uint32_t));
+    if (serialize) {
+        const std::uint64_t state_size = symbol<std::size_t (*)()>(core, "retro_serialize_size")();
+        std::vector<std::uint8_t> state(state_size);
+        if (!symbol<bool (*)(void*, std::size_t)>(core, "retro_serialize")(state.data(), state.size())) {
+            _exit(5);
+        }
+        write_all(out, &state_size, sizeof state_size);
+        write_all(out, state.data(), state.size());
     }
     _exit(0);
 }
@@ -136,7 +156,7 @@ F symbol(void* core, const char* name)
 
 #else
 namespace {
-[[noreturn]] void run_child(const std::string&, const Bytes&, int, int) { _exit(4); }
+[[noreturn]] void run_child(const std::string&, const Bytes&, int, bool, int) { _exit(4); }
 constexpr const char* CORE_PATHS[] = {""};
 constexpr int RUN_SECONDS = 1;
 }  // namespace
@@ -152,14 +172,28 @@ std::string snes_core_path()
     return "";
 }
 
+std::string snes9x_core_path()
+{
+#if SAVEMORPH_HAVE_LIBRETRO
+    if (access(SAVEMORPH_SNES9X_CORE, R_OK) == 0) return SAVEMORPH_SNES9X_CORE;
+#endif
+    return "";
+}
+
 CoreRun run_on_snes_core(const Bytes& rom, int frames)
 {
-    CoreRun result;
     const std::string path = snes_core_path();
     if (path.empty()) {
+        CoreRun result;
         result.error = "the SNES core or libretro.h is not installed (Debian: libretro-bsnes-mercury-accuracy, retroarch-dev)";
         return result;
     }
+    return run_on_core(path, rom, frames, false);
+}
+
+CoreRun run_on_core(const std::string& path, const Bytes& rom, int frames, bool serialize)
+{
+    CoreRun result;
     int pipe_fds[2];
     if (pipe(pipe_fds) != 0) {
         result.error = "pipe failed";
@@ -168,7 +202,7 @@ CoreRun run_on_snes_core(const Bytes& rom, int frames)
     const pid_t child = fork();
     if (child == 0) {
         close(pipe_fds[0]);
-        run_child(path, rom, frames, pipe_fds[1]);
+        run_child(path, rom, frames, serialize, pipe_fds[1]);
     }
     close(pipe_fds[1]);
     std::string received;
@@ -206,11 +240,26 @@ CoreRun run_on_snes_core(const Bytes& rom, int frames)
     result.last_frame.width = size[0];
     result.last_frame.height = size[1];
     result.last_frame.pixels.resize(std::size_t{size[0]} * size[1]);
-    if (received.size() != sizeof size + result.last_frame.pixels.size() * 4) {
+    const std::size_t picture_end = sizeof size + result.last_frame.pixels.size() * 4;
+    if (received.size() < picture_end) {
         result.error = "the core's picture came short";
         return result;
     }
     std::memcpy(result.last_frame.pixels.data(), received.data() + sizeof size, result.last_frame.pixels.size() * 4);
+    if (serialize) {
+        std::uint64_t state_size = 0;
+        if (received.size() < picture_end + sizeof state_size) {
+            result.error = "the core gave no state";
+            return result;
+        }
+        std::memcpy(&state_size, received.data() + picture_end, sizeof state_size);
+        if (received.size() != picture_end + sizeof state_size + state_size) {
+            result.error = "the core's state came short";
+            return result;
+        }
+        const auto begin = received.begin() + static_cast<long>(picture_end + sizeof state_size);
+        result.state.assign(begin, begin + static_cast<long>(state_size));
+    }
     result.ran = true;
     return result;
 }

@@ -22,12 +22,21 @@ struct CoreRun {
     std::string error;  // why it did not run
     Picture last_frame;
     Bytes wram;  // the console's work RAM after the last frame
+    Bytes state; // the core's retro_serialize bytes after the last frame, when asked for
 };
 
 // The path of the core, or empty when it is not installed.
 std::string snes_core_path();
 
 CoreRun run_on_snes_core(const Bytes& rom, int frames);
+
+// Debian's Snes9x core (libretro-snes9x), unpacked by the suite under the
+// build folder; empty when it could not be fetched.
+std::string snes9x_core_path();
+
+// Any libretro core at `core`, as run_on_snes_core runs the accurate one;
+// with `serialize`, the core's state after the last frame too.
+CoreRun run_on_core(const std::string& core, const Bytes& rom, int frames, bool serialize);
 
 // Writes the picture as a PNG file, for a reader to look at after a failure.
 void write_png(const std::string& path, const Picture& picture);

@@ -1,5 +1,6 @@
 #include "support/target.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <sstream>
 

@@ -5,12 +5,13 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <poll.h>
 #include <pty.h>
 #include <stdexcept>
-#include <fstream>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>

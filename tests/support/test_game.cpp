@@ -1,6 +1,8 @@
 #include "support/test_game.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 
 #include "support/emitter.h"

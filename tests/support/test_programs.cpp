@@ -1,5 +1,8 @@
 #include "support/test_programs.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "support/emitter.h"

@@ -1,6 +1,7 @@
 #include "support/zsnes_layouts.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace {
 

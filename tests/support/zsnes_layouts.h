@@ -3,6 +3,8 @@
 // them: plain offset arithmetic, not the program's segment table).
 #pragma once
 
+#include <cstddef>
+
 #include "support/files.h"
 
 enum class ZsnesBuild { v151, v20, v21, v22, one_byte };

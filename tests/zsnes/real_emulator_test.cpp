@@ -1,6 +1,7 @@
 // The real ZSNES 1.51 (Debian's zsnes:i386) runs register test programs
 // that the suite builds, saves a state with its own F2 key under a virtual
 // X server, and the conversion of that state holds what each program wrote.
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -90,6 +91,6 @@ TEST(RealZsnes, StatesItSavesOfTheSuitesProgramsConvertToWhatTheyWrote)
         const std::string out = dir.path("suite" + std::to_string(n) + ".s01");
         const RunResult run = run_program({state, rom, out});
         ASSERT_EQ(run.exit_status, 0) << c.title << ": " << run.output;
-        EXPECT_EQ(check_save_against_written(read_file(out), program.written, ZsnesKeeps::release_151), "") << c.title;
+        EXPECT_EQ(check_save_against_written(read_file(out), program.written, EmulatorKeeps::zsnes_151), "") << c.title;
     }
 }

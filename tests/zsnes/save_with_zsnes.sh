@@ -12,8 +12,17 @@ for tool in zsnes Xvfb xdotool setarch; do
 done
 mkdir -p "$scratch/home"
 shim="$scratch/home_shim.so"
-if ! gcc -m32 -shared -fPIC -O2 -o "$shim" "$(dirname "$0")/home_shim.c" -ldl 2>"$scratch/shim.log"; then
-  echo "skipped: no 32-bit C compiler for the home-folder shim (gcc-multilib)"; cat "$scratch/shim.log"; exit 77
+# Debian's i686 cross compiler, which installs beside the s390x one; else a
+# compiler that builds 32-bit code itself.
+built=
+for cc in "i686-linux-gnu-gcc" "gcc -m32"; do
+  command -v "${cc%% *}" >/dev/null || continue
+  if $cc -shared -fPIC -O2 -o "$shim" "$(dirname "$0")/home_shim.c" -ldl 2>>"$scratch/shim.log"; then
+    built=yes; break
+  fi
+done
+if [ -z "$built" ]; then
+  echo "skipped: no 32-bit C compiler for the home-folder shim (gcc-i686-linux-gnu)"; cat "$scratch/shim.log" 2>/dev/null; exit 77
 fi
 name=$(basename "$rom"); name=${name%.*}
 cp "$rom" "$scratch/$name.sfc"

@@ -1,0 +1,18 @@
+// Snes9x state files as each emulator wraps the core's freeze data,
+// written here from the containers' own descriptions.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "support/files.h"
+
+Bytes gzip_of(const Bytes& data);     // the standalone program's freeze file
+// A gzip file of `size` zero bytes, written a block at a time, never held whole.
+void write_gzip_of_zeros(const std::string& path, std::size_t size);
+Bytes rastate_of(const Bytes& data);  // RetroArch's container: MEM, then END
+Bytes rzip_of(const Bytes& data, std::size_t chunk_size = 0x20000);  // RetroArch's compression
+
+// Where the bytes of the freeze data's block named `name` (three letters)
+// begin; 0 when there is no such block.
+std::size_t freeze_block(const Bytes& data, const char* name);
