@@ -2,6 +2,7 @@
 // ZSNES state of it waiting in its loop, so that a conversion (and a resume
 // ROM) can be tried without any third-party file:
 //   make_demo FOLDER   ->   FOLDER/demo.rom, FOLDER/demo.zst
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
