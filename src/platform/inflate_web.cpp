@@ -1,4 +1,4 @@
-// Inflating in the browser, where the page's bundled fflate does it: the
+// Inflating in the browser, where the page's bundled pako does it: the
 // page's Module.savemorphInflate inflates one gzip or zlib stream from the
 // program's memory, keeping what fits in the sink's block and counting the
 // rest, as zlib's inflating does on the command line.
