@@ -8,6 +8,7 @@
   const $ = (id) => document.getElementById(id);
   const files = [];  // { name, bytes, kind: 'state' | 'rom' | 'save' | 'unknown', info, title }
   let program = null;
+  const MAX_FRAME_LINES = 239;  // with overscan; more rows are an interlaced frame's two fields
 
   // The information mode's Kind: line says what a file is.
   function kindOf(info) {
@@ -106,6 +107,15 @@
     return names;
   }
 
+  // The PNG's height (IHDR, bytes 20-23) as the lines the television shows:
+  // an interlaced frame's 448 or 478 rows are 224 or 239 lines. A 512-pixel
+  // frame is as wide on the screen as a 256-pixel one, so every picture is
+  // shown 256 wide by its lines high.
+  function screenLines(png) {
+    const height = ((png[20] << 24) | (png[21] << 16) | (png[22] << 8) | png[23]) >>> 0;
+    return height > MAX_FRAME_LINES ? height / 2 : height;
+  }
+
   // The frame each save holds, drawn by the program's own --picture.
   function showPictures(saves) {
     const area = $('pictures');
@@ -121,6 +131,7 @@
       for (const byte of result.files['picture.png']) text += String.fromCharCode(byte);
       img.src = 'data:image/png;base64,' + btoa(text);
       img.alt = 'The screen ' + name + ' holds';
+      img.style.aspectRatio = '256 / ' + screenLines(result.files['picture.png']);
       const caption = document.createElement('figcaption');
       caption.textContent = name;
       figure.appendChild(img);
