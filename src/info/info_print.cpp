@@ -182,8 +182,9 @@ void print_screen(const ScreenSettings& screen)
     print_layers("Sub screen:", screen.sub_layers);
 }
 
-void print_picture(const std::uint8_t* ppu_page, std::uint8_t hdma_enables)
+void print_picture(const std::uint8_t* ppu_page, const std::uint8_t* cpu_page)
 {
+    const std::uint8_t hdma_enables = cpu_page[0x0C];  // $420C
     const PictureLayout layout = picture_layout(ppu_page);
     print_name("Picture:");
     std::printf("mode %d, %dx%d, %d of %d layers on\n", layout.bg_mode, layout.width, layout.height, layout.layers_on,
@@ -239,7 +240,7 @@ const char* state_kind_name(const StateSummary& state)
     return "ZSNES save state V143, unknown layout";
 }
 
-void print_state(const StateSummary& state, const std::uint8_t* ppu_page, std::uint8_t hdma_enables)
+void print_state(const StateSummary& state, const std::uint8_t* ppu_page, const std::uint8_t* cpu_page)
 {
     if (state.got >= STATE_IMAGE_SIZE && state.kind.layout == LAYOUT_ONE_BYTE) {
         print_item("Convertible:", "no (this build keeps no picture registers, OAM or CGRAM in its states; "
@@ -272,12 +273,12 @@ void print_state(const StateSummary& state, const std::uint8_t* ppu_page, std::u
                     : "the sound processor's state is not in the file (byte 0x24 = %02X); none is carried into a real-time save\n",
                 state.sound_state);
     if (ppu_page != nullptr) {
-        print_picture(ppu_page, hdma_enables);
+        print_picture(ppu_page, cpu_page);
     }
     print_item("Convertible:", "yes");
 }
 
-void print_save(const SaveSummary& save, const char* path, const std::uint8_t* ppu_page, std::uint8_t hdma_enables)
+void print_save(const SaveSummary& save, const char* path, const std::uint8_t* ppu_page, const std::uint8_t* cpu_page)
 {
     print_name("Title:");
     print_title(save.title, ROM_TITLE_SIZE);
@@ -295,7 +296,7 @@ void print_save(const SaveSummary& save, const char* path, const std::uint8_t* p
     }
     print_processor(save.cpu);
     print_screen(save.screen);
-    print_picture(ppu_page, hdma_enables);
+    print_picture(ppu_page, cpu_page);
     print_name("Name:");
     if (fits_unit_name(path)) {
         std::fputs("fits the unit's naming (SF*.S##): offered for a game of the same base name\n", stdout);

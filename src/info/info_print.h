@@ -14,9 +14,9 @@ void print_block_head(const char* path, const char* kind, std::uint64_t size);
 
 void print_item(const char* name, const char* value);
 
-// Which picture a $21xx page sets, and the HDMA channels that are on ($420C),
-// whose changes within the frame no picture of one moment shows.
-void print_picture(const std::uint8_t* ppu_page, std::uint8_t hdma_enables);
+// Which picture a $21xx page sets, and the HDMA channels that the $42xx
+// page has on, whose changes within the frame no picture of one moment shows.
+void print_picture(const std::uint8_t* ppu_page, const std::uint8_t* cpu_page);
 
 // The processor's and the screen's lines, as every kind of state shows them.
 void print_processor(const ProcessorState& cpu);
@@ -24,9 +24,9 @@ void print_screen(const ScreenSettings& screen);
 
 // "ZSNES save state V0.6", "ZSNES save state V143, 2.0 layout", ...
 const char* state_kind_name(const StateSummary& state);
-// With a $21xx page, the picture's lines stand before the last one.
-void print_state(const StateSummary& state, const std::uint8_t* ppu_page = nullptr, std::uint8_t hdma_enables = 0);
-void print_save(const SaveSummary& save, const char* path, const std::uint8_t* ppu_page, std::uint8_t hdma_enables);
+// With the $21xx and $42xx pages, the picture's lines stand before the last one.
+void print_state(const StateSummary& state, const std::uint8_t* ppu_page = nullptr, const std::uint8_t* cpu_page = nullptr);
+void print_save(const SaveSummary& save, const char* path, const std::uint8_t* ppu_page, const std::uint8_t* cpu_page);
 
 // What streaming the ROM's image found.
 struct ImageCheck {

@@ -16,10 +16,10 @@
 #include "input/state_emulator.h"
 #include "input/state_file_block.h"
 #include "input/zsnes/state_image.h"
-#include "translate/register_pages.h"
 #include "input/zsnes/state_offsets.h"
 #include "platform/stream_io.h"
 #include "real_time_save_layout.h"
+#include "translate/register_pages.h"
 
 namespace {
 
@@ -218,7 +218,7 @@ Outcome show_file(const char* path)
         print_block_head(path, state_kind_name(state), size);
         if (state.complete) {
             translate_zsnes_pages(state, got);
-            print_state(state, PpuRegisterPage, CpuRegisterPage[0x0C]);
+            print_state(state, PpuRegisterPage, CpuRegisterPage);
         } else {
             print_state(state);
         }
@@ -237,7 +237,7 @@ Outcome show_file(const char* path)
     if (state.kind.version == STATE_NOT_ZSNES && got == RTS_SIZE) {
         std::fclose(in);
         print_block_head(path, "SF7 real-time save", size);
-        print_save(summarize_save(FileStart), path, FileStart + RTS_PPU_PAGE, FileStart[RTS_CPU_PAGE + 0x0C]);
+        print_save(summarize_save(FileStart), path, FileStart + RTS_PPU_PAGE, FileStart + RTS_CPU_PAGE);
         return SHOWN;
     }
     RomReport rom = report_rom(FileStart, got);

@@ -65,6 +65,6 @@ void print_snes9x(const Snes9xSummary& summary)
     if (summary.state.freeze.more_blocks) {
         print_item("More blocks:", "after the console's (a co-processor, a screenshot or a movie); not carried");
     }
-    print_picture(PpuRegisterPage, CpuRegisterPage[0x0C]);
+    print_picture(PpuRegisterPage, CpuRegisterPage);
     print_item("Convertible:", "yes");
 }

@@ -10,7 +10,6 @@
 // one. pako, a port of zlib, gives the same bytes at the same level.
 inline constexpr int DEFLATE_LEVEL = 1;
 
-// The zlib stream of `size` bytes into `out` (room for deflate_bound(size)):
-// its length, or 0 when it could not be made.
+// The zlib stream of `size` bytes into `out`, which has `room` bytes: its
+// length, or 0 when it could not be made or does not fit.
 std::size_t deflate_block(const std::uint8_t* in, std::size_t size, std::uint8_t* out, std::size_t room);
-std::size_t deflate_bound(std::size_t size);

@@ -20,6 +20,3 @@ std::size_t deflate_block(const std::uint8_t* in, std::size_t size, std::uint8_t
 {
     return static_cast<std::size_t>(page_deflate(in, size, out, room, DEFLATE_LEVEL));
 }
-
-// zlib's own bound for a stream of stored blocks, with room to spare.
-std::size_t deflate_bound(std::size_t size) { return size + size / 1000 + (size >> 12) + 64; }

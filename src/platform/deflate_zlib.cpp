@@ -13,5 +13,3 @@ std::size_t deflate_block(const std::uint8_t* in, std::size_t size, std::uint8_t
     }
     return static_cast<std::size_t>(length);
 }
-
-std::size_t deflate_bound(std::size_t size) { return static_cast<std::size_t>(compressBound(static_cast<uLong>(size))); }

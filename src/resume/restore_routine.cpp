@@ -64,7 +64,6 @@ void dma(Assembler& a, std::uint8_t mode, std::uint8_t port, std::uint32_t offse
 constexpr std::uint8_t DMA_ONE_PORT = 0x00;   // every byte to one port
 constexpr std::uint8_t DMA_TWO_PORTS = 0x01;  // bytes to the port and the next, in turn
 
-
 // The picture registers written from the page, in address order; each
 // write-twice register gets its latch byte first.
 constexpr std::uint16_t PictureRegisters[] = {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "input/load_state_image.h"
 #include "input/zsnes/state_image.h"
 #include "input/zsnes/state_signature.h"
 #include "stage_result.h"

@@ -6,9 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 
-// CPU (48 bytes)
-inline constexpr std::uint32_t CPU_WAITING_FOR_INTERRUPT = 42;  // 1: 1 while the game sits in a WAI
-
 // REG (16 bytes): the 65816's registers
 inline constexpr std::uint32_t REG_PB = 0;   // 1: program bank
 inline constexpr std::uint32_t REG_DB = 1;   // 1: data bank

@@ -40,5 +40,3 @@ inline constexpr ConsoleParts ZsnesConsoleParts = {
 inline std::uint8_t b(std::uint32_t o) { return read_u8(StateImage + o); }
 inline std::uint16_t w(std::uint32_t o) { return read_u16le(StateImage + o); }
 inline std::uint32_t d(std::uint32_t o) { return read_u32le(StateImage + o); }
-
-#include "input/load_state_image.h"
