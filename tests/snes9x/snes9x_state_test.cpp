@@ -88,7 +88,15 @@ TEST(Snes9xStates, EachFileThatCannotBeReadIsRefusedWithItsMessage)
              std::copy_n("002653", 6, f.begin() + static_cast<long>(ppu - 7));
              f.insert(f.begin() + static_cast<long>(ppu), 0);
              return f;
-         }, "is a Snes9x state of version 11, which this program cannot read."},
+         }, damaged},  // version 11 is read: its blocks were spoiled
+        {"the signature alone", [&] { return Bytes(raw.begin(), raw.begin() + 9); }, damaged},
+        {"the signature and its version line, then nothing", [&] { return Bytes(raw.begin(), raw.begin() + 14); }, damaged},
+        {"version 14, a block of another length", [&] {
+             Bytes f = raw;
+             std::copy_n("0014", 4, f.begin() + 9);
+             std::copy_n("002651", 6, f.begin() + static_cast<long>(ppu - 7));
+             return f;
+         }, damaged},
         {"version 9, a block missing", [&] {
              Bytes f = raw;
              std::copy_n("0009", 4, f.begin() + 9);
@@ -166,6 +174,20 @@ TEST(Snes9xStates, WhatOnlyAnEmulatorKeepsChangesNothingInTheSave)
     Bytes thirteen = raw;
     std::copy_n("0013", 4, thirteen.begin() + 9);
     EXPECT_EQ(first_difference(convert(thirteen, "v13.state"), plain), "");
+    // Blocks whose lengths are written in the freeze format's long form:
+    // "------" and a 4-byte big-endian length.
+    Bytes long_form = raw;
+    for (const char* name : {"SRA", "NAM"}) {
+        const std::size_t at = freeze_block(long_form, name) - 7;
+        const std::uint32_t length = static_cast<std::uint32_t>(std::stoul(std::string(long_form.begin() + static_cast<long>(at),
+                                                                                       long_form.begin() + static_cast<long>(at + 6))));
+        const std::uint8_t head[] = {'-', '-', '-', '-', '-', '-', static_cast<std::uint8_t>(length >> 24),
+                                     static_cast<std::uint8_t>(length >> 16), static_cast<std::uint8_t>(length >> 8),
+                                     static_cast<std::uint8_t>(length)};
+        long_form.erase(long_form.begin() + static_cast<long>(at), long_form.begin() + static_cast<long>(at + 6));
+        long_form.insert(long_form.begin() + static_cast<long>(at), std::begin(head), std::end(head));
+    }
+    EXPECT_EQ(first_difference(convert(long_form, "long.state"), plain), "");
     // In a RASTATE container, RZIP-compressed or not.
     EXPECT_EQ(first_difference(convert(rastate_of(raw), "rast.state"), plain), "");
     EXPECT_EQ(first_difference(convert(rzip_of(rastate_of(raw)), "rzip.state"), plain), "");

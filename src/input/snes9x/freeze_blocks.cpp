@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "input/be_bytes.h"
+
 namespace {
 
 bool is_digit(std::uint8_t c) { return c >= '0' && c <= '9'; }
@@ -21,11 +23,47 @@ long decimal(const std::uint8_t* text, std::size_t digits)
     return value;
 }
 
+// A block's head at `head`, with `left` bytes from there: its length and
+// the head's own size, or false when the head is not whole or not well formed.
+bool block_head(const std::uint8_t* head, std::size_t left, const FreezeBlockRule& rule, std::size_t& length,
+                std::size_t& head_size)
+{
+    if (left < BLOCK_HEAD_SIZE || std::memcmp(head, rule.name, BLOCK_NAME_SIZE) != 0 || head[BLOCK_NAME_SIZE] != ':') {
+        return false;
+    }
+    const std::uint8_t* digits = head + BLOCK_NAME_SIZE + 1;
+    if (std::memcmp(digits, BLOCK_LONG_MARK, BLOCK_LENGTH_DIGITS) == 0) {
+        if (left < BLOCK_LONG_HEAD_SIZE || head[BLOCK_LONG_HEAD_SIZE - 1] != ':') {
+            return false;
+        }
+        length = read_u32be(digits + BLOCK_LENGTH_DIGITS);
+        head_size = BLOCK_LONG_HEAD_SIZE;
+        return true;
+    }
+    const long value = decimal(digits, BLOCK_LENGTH_DIGITS);
+    if (value < 0 || head[BLOCK_HEAD_SIZE - 1] != ':') {
+        return false;
+    }
+    length = static_cast<std::size_t>(value);
+    head_size = BLOCK_HEAD_SIZE;
+    return true;
+}
+
 }  // namespace
+
+bool is_freeze_version_read(int version)
+{
+    return version >= FREEZE_FIRST_VERSION_READ && version <= FREEZE_LAST_VERSION_READ;
+}
+
+bool is_freeze_signed(const std::uint8_t* data, std::size_t size)
+{
+    return size >= FREEZE_SIGNATURE_SIZE && std::memcmp(data, FREEZE_SIGNATURE, FREEZE_SIGNATURE_SIZE) == 0;
+}
 
 bool is_freeze_data(const std::uint8_t* data, std::size_t size)
 {
-    return size >= FREEZE_HEADER_SIZE && std::memcmp(data, FREEZE_SIGNATURE, FREEZE_SIGNATURE_SIZE) == 0 &&
+    return size >= FREEZE_HEADER_SIZE && is_freeze_signed(data, size) &&
            decimal(data + FREEZE_SIGNATURE_SIZE, FREEZE_VERSION_DIGITS) >= 0 &&
            data[FREEZE_HEADER_SIZE - 1] == '\n';
 }
@@ -34,7 +72,8 @@ FreezeRead read_freeze_blocks(std::uint8_t* data, std::size_t size, FreezeData& 
 {
     freeze = FreezeData{};
     if (!is_freeze_data(data, size)) {
-        return FREEZE_NOT_FREEZE;
+        // The signature without a whole version line: a file cut or spoiled.
+        return is_freeze_signed(data, size) ? FREEZE_CUT : FREEZE_NOT_FREEZE;
     }
     freeze.version = static_cast<int>(decimal(data + FREEZE_SIGNATURE_SIZE, FREEZE_VERSION_DIGITS));
     std::size_t at = FREEZE_HEADER_SIZE;
@@ -43,20 +82,19 @@ FreezeRead read_freeze_blocks(std::uint8_t* data, std::size_t size, FreezeData& 
         if (size - at < BLOCK_HEAD_SIZE) {
             return FREEZE_CUT;
         }
-        const std::uint8_t* head = data + at;
-        const long length = decimal(head + BLOCK_NAME_SIZE + 1, BLOCK_LENGTH_DIGITS);
-        if (std::memcmp(head, rule.name, BLOCK_NAME_SIZE) != 0 || head[BLOCK_NAME_SIZE] != ':' || length < 0 ||
-            head[BLOCK_HEAD_SIZE - 1] != ':' ||
-            (rule.length != ANY_LENGTH && static_cast<std::size_t>(length) != rule.length)) {
+        std::size_t length = 0;
+        std::size_t head_size = 0;
+        if (!block_head(data + at, size - at, rule, length, head_size) ||
+            (rule.length != ANY_LENGTH && length != rule.length)) {
             return FREEZE_OTHER_LAYOUT;
         }
-        at += BLOCK_HEAD_SIZE;
-        if (size - at < static_cast<std::size_t>(length)) {
+        at += head_size;
+        if (size - at < length) {
             return FREEZE_CUT;
         }
         freeze.block[i] = data + at;
-        freeze.length[i] = static_cast<std::size_t>(length);
-        at += static_cast<std::size_t>(length);
+        freeze.length[i] = length;
+        at += length;
     }
     freeze.more_blocks = at < size;
     return FREEZE_READ;

@@ -14,10 +14,16 @@ inline constexpr std::size_t FREEZE_SIGNATURE_SIZE = sizeof FREEZE_SIGNATURE - 1
 inline constexpr std::size_t FREEZE_VERSION_DIGITS = 4;
 inline constexpr std::size_t FREEZE_HEADER_SIZE = FREEZE_SIGNATURE_SIZE + FREEZE_VERSION_DIGITS + 1;  // 14
 
-// A block's head: "CPU:000048:".
+// A block's head: "CPU:000048:", or in the long form, for a length that
+// six digits do not hold, "SRA:------" and a 4-byte big-endian length,
+// then ':'.
 inline constexpr std::size_t BLOCK_NAME_SIZE = 3;
 inline constexpr std::size_t BLOCK_LENGTH_DIGITS = 6;
 inline constexpr std::size_t BLOCK_HEAD_SIZE = BLOCK_NAME_SIZE + 1 + BLOCK_LENGTH_DIGITS + 1;
+inline constexpr char BLOCK_LONG_MARK[] = "------";
+inline constexpr std::size_t BLOCK_LONG_LENGTH_SIZE = 4;
+inline constexpr std::size_t BLOCK_LONG_HEAD_SIZE = BLOCK_HEAD_SIZE + BLOCK_LONG_LENGTH_SIZE;
+static_assert(sizeof BLOCK_LONG_MARK - 1 == BLOCK_LENGTH_DIGITS);
 
 enum FreezeBlock {
     BLOCK_NAM,  // the ROM's file name
@@ -55,6 +61,12 @@ inline constexpr FreezeBlockRule FreezeBlockRules[FREEZE_BLOCK_COUNT] = {
     {"TIM", 70},
 };
 
+// The versions whose blocks up to TIM are the table's: a file of one of
+// them whose blocks do not match it is damaged, not of another version.
+inline constexpr int FREEZE_FIRST_VERSION_READ = 11;
+inline constexpr int FREEZE_LAST_VERSION_READ = 14;
+bool is_freeze_version_read(int version);
+
 // The blocks found, in place in the data.
 struct FreezeData {
     int version;
@@ -72,5 +84,7 @@ enum FreezeRead {
 
 // True when the bytes begin with the signature and a version.
 bool is_freeze_data(const std::uint8_t* data, std::size_t size);
+// True when they begin with the signature, whatever follows it.
+bool is_freeze_signed(const std::uint8_t* data, std::size_t size);
 
 FreezeRead read_freeze_blocks(std::uint8_t* data, std::size_t size, FreezeData& freeze);

@@ -129,7 +129,7 @@ UnwrapResult open_rastate(std::uint8_t* bytes, std::size_t size, std::uint8_t*& 
 bool looks_like_snes9x(const std::uint8_t* file, std::size_t got)
 {
     return begins_with(file, got, GZIP_MAGIC) || begins_with(file, got, RZIP_MAGIC) ||
-           begins_with(file, got, RASTATE_MAGIC) || is_freeze_data(file, got);
+           begins_with(file, got, RASTATE_MAGIC) || is_freeze_signed(file, got);
 }
 
 UnwrapResult unwrap_snes9x(std::uint8_t* file, std::size_t size, Snes9xUnwrapped& unwrapped)
@@ -153,5 +153,5 @@ UnwrapResult unwrap_snes9x(std::uint8_t* file, std::size_t size, Snes9xUnwrapped
             return result;
         }
     }
-    return is_freeze_data(unwrapped.data, unwrapped.size) ? UNWRAPPED : UNWRAP_NOT_SNES9X;
+    return is_freeze_signed(unwrapped.data, unwrapped.size) ? UNWRAPPED : UNWRAP_NOT_SNES9X;
 }

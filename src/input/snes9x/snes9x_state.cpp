@@ -24,7 +24,10 @@ Snes9xState read_snes9x_state(std::uint8_t* file, std::size_t size)
         state.verdict = SNES9X_READ;
         break;
     case FREEZE_NOT_FREEZE: state.verdict = SNES9X_NOT_A_STATE; break;
-    case FREEZE_OTHER_LAYOUT: state.verdict = SNES9X_OTHER_VERSION; break;
+    case FREEZE_OTHER_LAYOUT:
+        // A version read here whose blocks do not match was spoiled.
+        state.verdict = is_freeze_version_read(state.freeze.version) ? SNES9X_DAMAGED : SNES9X_OTHER_VERSION;
+        break;
     case FREEZE_CUT: state.verdict = SNES9X_DAMAGED; break;
     }
     return state;
