@@ -91,7 +91,9 @@ TEST(ZsnesFixtures, AStateCutBeforeItsLayoutIsToldIsCutShortNotUnknown)
             const std::string name = std::string(build) + " cut at " + std::to_string(size);
             const RunResult run = run_program({path, FixtureDir + "/REGTEST_EDGE.sfc", dir.path("out.s01")});
             EXPECT_EQ(run.exit_status, 1) << name;
-            EXPECT_EQ(run.output, "\nERROR: Couldn't read 199699 bytes from file [" + path + "].\n") << name;
+            // The count is what the file needs before its layout is told (the
+            // boot ROM image's nearest end), never the bytes it holds.
+            EXPECT_EQ(run.output, "\nERROR: Couldn't read 265186 bytes from file [" + path + "].\n") << name;
             EXPECT_FALSE(file_exists(dir.path("out.s01"))) << name;
             const std::string info = run_program({"--info", path}).output;
             EXPECT_NE(info.find("Convertible:   no (the file is cut short"), std::string::npos) << name << "\n" << info;

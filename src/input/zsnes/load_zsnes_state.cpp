@@ -48,7 +48,7 @@ int load_zsnes_state(const char* path, std::size_t got, std::uint64_t size, bool
         }
     }
     if (read_error || got < STATE_IMAGE_SIZE) {
-        std::printf(MSG_COULDNT_READ_BYTES, static_cast<int>(STATE_IMAGE_SIZE), path);
+        std::printf(MSG_COULDNT_READ_BYTES, static_cast<int>(state_needed_size(kind, got)), path);
         return STAGE_FAILED;
     }
     if (kind.layout == LAYOUT_ONE_BYTE) {
@@ -58,7 +58,7 @@ int load_zsnes_state(const char* path, std::size_t got, std::uint64_t size, bool
         return refuse(MSG_UNKNOWN_STATE_LAYOUT, path);
     }
     if (!state_is_complete(kind, got)) {
-        std::printf(MSG_COULDNT_READ_BYTES, static_cast<int>(STATE_IMAGE_SIZE), path);
+        std::printf(MSG_COULDNT_READ_BYTES, static_cast<int>(state_needed_size(kind, got)), path);
         return STAGE_FAILED;
     }
     place_state_image(StateFile, kind.layout, StateImage);

@@ -32,3 +32,15 @@ bool state_is_complete(StateKind kind, std::size_t got)
     }
     return false;
 }
+
+std::size_t state_needed_size(StateKind kind, std::size_t got)
+{
+    // A file cut inside its signature could be of either version.
+    if (kind.version != STATE_V143 || got < ZSNES_SIGNATURE_SIZE) {
+        return STATE_IMAGE_SIZE;
+    }
+    if (got >= STATE_IMAGE_SIZE && kind.layout != LAYOUT_CUT_SHORT) {
+        return state_layout_file_size(kind.layout);
+    }
+    return v143_layout_told_size();
+}

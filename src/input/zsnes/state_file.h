@@ -20,3 +20,9 @@ StateKind identify_state(const std::uint8_t* file, std::size_t got, std::uint64_
 
 // True when a file of this kind holds everything StateImage is placed from.
 bool state_is_complete(StateKind kind, std::size_t got);
+
+// How many bytes a file of this kind needs: StateImage's for a V0.6 file
+// (or one cut inside its signature), its layout's for a V143 file of a
+// convertible layout, and for a V143 file cut before its layout is told, as
+// far as where it is told.
+std::size_t state_needed_size(StateKind kind, std::size_t got);

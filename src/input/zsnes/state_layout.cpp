@@ -121,6 +121,8 @@ std::size_t state_layout_file_size(StateLayout layout)
     return STATE_IMAGE_SIZE + static_cast<std::size_t>(wram_shift(layout));
 }
 
+std::size_t v143_layout_told_size() { return SOUND_BOOT_ROM_AT + sizeof SOUND_BOOT_ROM; }
+
 StateLayout find_v143_layout(const std::uint8_t* file, std::size_t got, std::uint64_t size)
 {
     const WramShift* place = place_wram(file, got, size);

@@ -64,6 +64,10 @@ static_assert(segments_move_down());
 // How many bytes of the file the layout's StateImage comes from.
 std::size_t state_layout_file_size(StateLayout layout);
 
+// How many bytes a V143 file needs before its layout can be told: up to the
+// end of the sound processor's boot ROM image at its nearest place (1.51's).
+std::size_t v143_layout_told_size();
+
 // Which layout the first `got` bytes of a V143 file are, the whole file
 // being `size` bytes long.
 StateLayout find_v143_layout(const std::uint8_t* file, std::size_t got, std::uint64_t size);
