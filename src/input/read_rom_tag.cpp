@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "input/input_messages.h"
+#include "input/rom_cartridge.h"
 #include "input/rom_tag.h"
 #include "platform/stream_io.h"
 #include "stage_result.h"
@@ -59,6 +60,14 @@ int read_rom_tag(const char* path)
         return STAGE_FAILED;
     }
     std::fclose(in);
-    take_rom_tag(RomStart + RomCandidates[choice.chosen].block, RomTag);
+    // The unit runs the game from its own memory: a save of a game whose
+    // chip it lacks would never resume.
+    const std::uint8_t* block = RomStart + RomCandidates[choice.chosen].block;
+    const CartridgeType type = cartridge_type(block[RH_ROM_TYPE], block[RH_MAP_MODE]);
+    if (type.copier_cannot_run) {
+        std::printf(MSG_COPIER_CANNOT_RUN, path, type.coprocessor);
+        return STAGE_FAILED;
+    }
+    take_rom_tag(block, RomTag);
     return STAGE_OK;
 }

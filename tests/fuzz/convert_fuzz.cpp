@@ -14,6 +14,7 @@
 #include "cli/run.h"
 #include "info/save_summary.h"
 #include "info/state_summary.h"
+#include "input/rom_cartridge.h"
 #include "input/rom_header.h"
 #include "input/snes9x/freeze_blocks.h"
 #include "input/zsnes/state_layout.h"
@@ -218,6 +219,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const RomHeaderChoice choice = choose_rom_header(rom.data(), std::min(rom_size, ROM_READ_SIZE));
     if (choice.chosen == ROM_NO_CANDIDATE || is_never_a_rom(rom.data(), std::min(rom_size, ROM_READ_SIZE), rom_size)) {
         check(status == 2 && save.empty(), "a ROM with no plausible header ends with status 2 and no output");
+        return 0;
+    }
+    const std::uint8_t* header = rom.data() + RomCandidates[choice.chosen].block;
+    if (cartridge_type(header[RH_ROM_TYPE], header[RH_MAP_MODE]).copier_cannot_run) {
+        check(status == 2 && save.empty(), "a game whose chip a copier lacks ends with status 2 and no output");
         return 0;
     }
     check(status == 0, "a conversion ends with status 0");

@@ -72,6 +72,7 @@ Bytes random_sf7_rom(std::size_t size, std::uint32_t seed)
         rom[block + i] = static_cast<std::uint8_t>('A' + rom[block + i] % 26);
     }
     rom[block + 0x15] = 0x20;                   // LoROM
+    rom[block + 0x16] %= 3;                     // ROM, RAM, battery: no chip, so a copier runs it
     put16(rom, block + 0x3C, 0x8000);           // reset
     rom[512] = 0x78;                            // SEI at the reset routine
     return rom;

@@ -39,6 +39,6 @@ void set_true_checksum(Bytes& rom, std::size_t block, std::size_t image_start, b
 Bytes tag_of(const Bytes& rom, std::size_t block);
 
 // Random bytes whose SF7 place (0x81C0) holds a plausible header: a
-// printable title, map mode 0x20, reset 0x8000 and SEI there; the vectors
-// and everything else random. `size` is at least 33,264.
+// printable title, map mode 0x20, a board without a co-processor, reset
+// 0x8000 and SEI there; the vectors and everything else random. `size` is at least 33,264.
 Bytes random_sf7_rom(std::size_t size, std::uint32_t seed);
