@@ -7,8 +7,13 @@
 #include "platform/save_file.h"
 #include "platform/stream_io.h"
 
-std::FILE* begin_output(const char* path)
+std::FILE* begin_output(const char* path, Replaceable replaceable)
 {
+    // An empty path names no file that could ever be opened.
+    if (path[0] == '\0') {
+        std::printf(MSG_CANT_OPEN_FOR_WRITING, path);
+        return nullptr;
+    }
     // One look at the output answers every question about it before it is opened.
     FileFacts facts;
     look_at_path(path, facts);
@@ -20,6 +25,13 @@ std::FILE* begin_output(const char* path)
     // A directory can never take the file: no question is asked about it.
     if (facts.directory) {
         std::printf(MSG_CANT_OPEN_FOR_WRITING, path);
+        return nullptr;
+    }
+    // A slip in the arguments (a ROM or a state where the picture should go)
+    // must not be answered away with one key.
+    if (replaceable.signature != nullptr && facts.regular &&
+        !regular_file_begins_with(path, replaceable.signature, replaceable.size)) {
+        std::printf(replaceable.refusal, path);
         return nullptr;
     }
     if (!confirm_overwrite(path, facts)) {

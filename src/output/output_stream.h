@@ -2,12 +2,25 @@
 // question about a directory, the overwrite question, the safe replacement.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
+
+// The files an output may replace: any, or (with a signature) only a
+// regular file that begins with it, or is empty; devices, FIFOs and
+// terminals are written whatever the signature.
+struct Replaceable {
+    const std::uint8_t* signature;  // nullptr: any file
+    std::size_t size;
+    const char* refusal;            // printed with the path for any other file
+};
+inline constexpr Replaceable ANY_FILE = {nullptr, 0, nullptr};
 
 // Opens the output for writing after asking when a file is there; nullptr
 // (one message printed, or the question's answer) when it is not written.
-// An output that is one of the run's inputs (links followed) is refused first.
-std::FILE* begin_output(const char* path);
+// An output that is one of the run's inputs (links followed), or a file of
+// a kind it may not replace, is refused first.
+std::FILE* begin_output(const char* path, Replaceable replaceable = ANY_FILE);
 
 // Finishes the output opened by begin_output: false (one message printed)
 // when a write, the flush, the sync, the close or the rename failed; an

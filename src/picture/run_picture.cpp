@@ -20,6 +20,10 @@
 namespace {
 
 constexpr char MSG_NO_PICTURE[] = "\nERROR: File [%s] is neither a state nor an SF7 real-time save.\n";
+// The picture replaces only an earlier picture: a ROM, a state or a save
+// named where the PNG goes is a slip, and nothing is asked or touched.
+constexpr char MSG_NOT_A_PICTURE_TO_REPLACE[] = "\nERROR: File [%s] exists and is not a PNG picture.\n";
+constexpr Replaceable PICTURE_FILE = {PNG_SIGNATURE, PNG_SIGNATURE_SIZE, MSG_NOT_A_PICTURE_TO_REPLACE};
 
 // A real-time save holds the parts at its fields' offsets.
 PictureParts parts_of_save(const std::uint8_t* save)
@@ -72,7 +76,7 @@ int run_picture(const char* file_path, const char* output_path)
         return status;
     }
     draw_picture(parts);
-    std::FILE* out = begin_output(output_path);
+    std::FILE* out = begin_output(output_path, PICTURE_FILE);
     if (out == nullptr) {
         return EXIT_OUTPUT_FAILED;
     }

@@ -1,6 +1,7 @@
 #include "platform/stream_io.h"
 
 #include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 #if defined(_WIN32)
@@ -173,4 +174,21 @@ bool path_opens_for_reading(const char* path)
     close(fd);
     return true;
 #endif
+}
+
+bool regular_file_begins_with(const char* path, const std::uint8_t* bytes, std::size_t size)
+{
+    constexpr std::size_t START_COMPARED_MAX = 16;
+    std::uint8_t start[START_COMPARED_MAX];
+    if (size > START_COMPARED_MAX) {
+        return false;
+    }
+    std::FILE* in = std::fopen(path, "rb");
+    if (in == nullptr) {
+        return false;
+    }
+    const std::size_t got = std::fread(start, 1, size, in);
+    const bool error = std::ferror(in) != 0;
+    std::fclose(in);
+    return !error && (got == 0 || (got == size && std::memcmp(start, bytes, size) == 0));
 }

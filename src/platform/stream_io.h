@@ -52,3 +52,8 @@ bool stream_is_regular_file(std::FILE* f);
 // True when the path opens for reading; it is closed again at once. Never
 // waits, not even for a FIFO that has no writer.
 bool path_opens_for_reading(const char* path);
+
+// True when the regular file at path begins with `size` bytes equal to
+// `bytes`, or is empty. Read with one block read; the file is not
+// remembered as an input.
+bool regular_file_begins_with(const char* path, const std::uint8_t* bytes, std::size_t size);

@@ -113,3 +113,82 @@ TEST(Mistakes, AHomebrewRomWithAnUnsetChecksumConvertsAndIsARomImage)
     EXPECT_EQ(read_file(c.out), model_real_time_save(c.state_bytes, rom));
     EXPECT_NE(run_program({"--info", path}).output.find("Kind:          ROM image"), std::string::npos);
 }
+
+TEST(Mistakes, AGameWhoseChipACopierLacksIsRefusedInTheInformationModesWords)
+{
+    ConversionFiles c;
+    struct Case {
+        const char* board;
+        std::uint8_t rom_type;
+        const char* chip;  // nullptr: a copier runs it, and it converts
+    } cases[] = {
+        {"SA-1", 0x35, "SA-1"},       {"SuperFX", 0x1A, "SuperFX (GSU)"}, {"DSP", 0x05, "DSP"},
+        {"Cx4", 0xF3, "Cx4"},         {"S-RTC", 0x55, nullptr},           {"ROM, RAM and battery", 0x02, nullptr},
+    };
+    for (const Case& k : cases) {
+        Bytes rom = c.rom_bytes;
+        rom[0x81C0 + 0x16] = k.rom_type;
+        const std::string path = c.dir.path("game.sfc");
+        write_file(path, rom);
+        std::remove(c.out.c_str());
+        const RunResult run = run_program({c.state, path, c.out});
+        const std::string info = run_program({"--info", path}).output;
+        if (k.chip == nullptr) {
+            EXPECT_EQ(run.exit_status, 0) << k.board << run.output;
+            EXPECT_EQ(info.find("copier cannot run"), std::string::npos) << k.board << "\n" << info;
+            continue;
+        }
+        const std::string words = std::string("the game needs its ") + k.chip + " chip, which a copier cannot run";
+        EXPECT_EQ(run.exit_status, 2) << k.board;
+        EXPECT_EQ(run.output, "\nERROR: File [" + path + "] is of a game that needs its " + k.chip +
+                                  " chip, which a copier cannot run.\n") << k.board;
+        EXPECT_FALSE(file_exists(c.out)) << k.board;
+        EXPECT_NE(info.find("Warning:       " + words + "\n"), std::string::npos) << k.board << "\n" << info;
+    }
+}
+
+TEST(Mistakes, APictureNamedOverAnotherKindOfFileIsRefusedBeforeAnyQuestion)
+{
+    ConversionFiles c;
+    ASSERT_EQ(run_program(c.args()).exit_status, 0);
+    const Bytes save = read_file(c.out);
+    // savemorph --picture game.zst game.rom, and the like: nothing is asked or touched.
+    for (const std::string& given : {c.rom, c.out}) {
+        const Bytes before = read_file(given);
+        const std::string state = c.dir.path("other.zst");
+        write_file(state, c.state_bytes);
+        const RunResult run = run_program({"--picture", state, given});
+        EXPECT_EQ(run.exit_status, 3) << given;
+        EXPECT_EQ(run.output, "\nERROR: File [" + given + "] exists and is not a PNG picture.\n") << given;
+        EXPECT_EQ(read_file(given), before) << given;
+    }
+    // An earlier picture, or an empty file, is asked about as any output is.
+    const std::string picture = c.dir.path("picture.png");
+    ASSERT_EQ(run_program({"--picture", c.out, picture}).exit_status, 0);
+    const std::string empty = c.dir.path("empty.png");
+    write_file(empty, {});
+    for (const std::string& given : {picture, empty}) {
+        const RunResult run = run_program({"--picture", c.out, given});
+        EXPECT_EQ(run.output.rfind("\nWARNING: File [" + given + "] alreagy exists.", 0), 0u) << run.output;
+    }
+    EXPECT_EQ(read_file(c.out), save);
+}
+
+TEST(Mistakes, AnEmptyOutputPathCannotBeOpenedForWriting)
+{
+    // The demo's save, which a resume ROM takes.
+    TempDir dir;
+    const std::string demo = SAVEMORPH_DEMO_DIR;
+    const std::string save = dir.path("SFDEMO.S01");
+    ASSERT_EQ(run_program({demo + "/demo.zst", demo + "/demo.rom", save}).exit_status, 0);
+    const std::vector<std::vector<std::string>> runs = {
+        {demo + "/demo.zst", demo + "/demo.rom", ""},
+        {"--picture", save, ""},
+        {"--resume-rom", save, demo + "/demo.rom", ""},
+    };
+    for (const auto& args : runs) {
+        const RunResult run = run_program(args);
+        EXPECT_EQ(run.exit_status, 3) << args[0];
+        EXPECT_EQ(run.output, "\nERROR: Can't open file [] for writing.\n") << args[0];
+    }
+}
