@@ -49,7 +49,8 @@ bool fits_unit_name(const char* path)
             return false;
         }
     }
+    // The unit numbers a game's saves S01 to S99.
     const char* extension = dot + 1;
     return std::strlen(extension) == EXTENSION_SIZE && upper(extension[0]) == 'S' && is_digit(extension[1]) &&
-           is_digit(extension[2]);
+           is_digit(extension[2]) && !(extension[1] == '0' && extension[2] == '0');
 }

@@ -64,7 +64,7 @@ TEST(SaveSummary, NoticesTwoCopiesOfTheStatusThatDiffer)
 TEST(UnitName, OnlySfStarDotSTwoDigitsFits)
 {
     struct Case { const char* path; bool fits; } cases[] = {
-        {"SFGAME.S01", true}, {"sfgame.s01", true}, {"SF.S99", true}, {"SF123456.S00", true},
+        {"SFGAME.S01", true}, {"sfgame.s01", true}, {"SF.S99", true}, {"SF123456.S00", false},
         {"saves/SFMARIO.S02", true}, {"sfMario.S10", true},
         {"GAME.S01", false}, {"SFGAME1234.S01", false}, {"SFGAME.S1", false}, {"SFGAME.S001", false},
         {"SFGAME.SA1", false}, {"SFGAME.T01", false}, {"SFGAME", false}, {"SF GAME.S01", false},
