@@ -44,7 +44,30 @@ TEST(Docs, TheVersionIsTheNewestOneTheNewsNames)
 {
     const std::string news = text_of(SourceDir + "/NEWS.md");
     std::smatch newest;
-    ASSERT_TRUE(std::regex_search(news, newest, std::regex(R"(\n## ([0-9]+\.[0-9]+\.[0-9]+))")));
+    // A release is dated; what is still to come stands under a heading of its own.
+    ASSERT_TRUE(std::regex_search(news, newest, std::regex(R"(\n## ([0-9]+\.[0-9]+\.[0-9]+) (.*)\n)")));
     const RunResult run = run_program({"--version"});
     EXPECT_EQ(run.output, "savemorph " + newest[1].str() + "\n");
+    EXPECT_TRUE(std::regex_match(newest[2].str(), std::regex(R"(\([0-9]{4}-[0-9]{2}-[0-9]{2}\))"))) << newest[0];
+}
+
+TEST(Docs, TheManualPagesInformationExampleIsWhatTheProgramPrints)
+{
+    const std::string demo = SAVEMORPH_DEMO_DIR;
+    TempDir dir;
+    const std::string save = dir.path("SFDEMO.S01");
+    ASSERT_EQ(run_program({demo + "/demo.zst", demo + "/demo.rom", save}).exit_status, 0);
+    std::string printed = run_program({"--info", demo + "/demo.zst", demo + "/demo.rom", save}).output;
+    // The page shows the files by their names alone.
+    for (const std::string& folder : {demo + "/", dir.root + "/"}) {
+        for (std::size_t at; (at = printed.find(folder)) != std::string::npos;) printed.erase(at, folder.size());
+    }
+    const std::string page = text_of(SourceDir + "/man/savemorph.1.in");
+    const std::string opening = ".nf\nFile:          demo.zst\n";
+    const std::size_t start = page.find(opening);
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t end = page.find("\n.fi\n", start);
+    std::string example = page.substr(start + 4, end - start - 4 + 1);
+    example = std::regex_replace(example, std::regex(R"(\\-)"), "-");
+    EXPECT_EQ(example, printed);
 }
