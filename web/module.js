@@ -80,7 +80,17 @@
       return { status: status, output: new TextDecoder().decode(new Uint8Array(output)), files: written };
     }
 
-    return { run: run };
+    // Whether the unit offers a save under this name (SF*.S##, S01 to S99).
+    function fitsUnitName(name) {
+      const size = Module.lengthBytesUTF8(name) + 1;
+      const at = Module._malloc(size);
+      Module.stringToUTF8(name, at, size);
+      const fits = Module._savemorph_fits_unit_name(at) !== 0;
+      Module._free(at);
+      return fits;
+    }
+
+    return { run: run, fitsUnitName: fitsUnitName };
   }
 
   root.SavemorphModule = { load: load };

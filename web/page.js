@@ -6,8 +6,15 @@
   'use strict';
 
   const $ = (id) => document.getElementById(id);
-  const files = [];  // { name, bytes, kind: 'state' | 'rom' | 'save' | 'unknown', info, title }
+  // { name, bytes, kind: 'state' | 'rom' | 'save' | 'unknown' | 'unreadable',
+  //   info, title, convertible, why, rom (the name of the ROM it goes with),
+  //   romChosen (the user chose that ROM) }
+  const files = [];
   let program = null;
+  let nameTyped = false;  // a name the user typed is never replaced by a proposal
+  const LAST_SAVE_NUMBER = 99;  // the unit numbers a game's saves S01 to S99
+  const FULL_WIDTH = 512;       // a frame is shown 512 pixels wide and 448 (or 478) high
+  const PLAIN_WIDTH = 256;
   const MAX_FRAME_LINES = 239;  // with overscan; more rows are an interlaced frame's two fields
 
   // The information mode's Kind: line says what a file is.
@@ -19,9 +26,7 @@
     return 'unknown';
   }
 
-  function titleOf(info) {
-    return ((info.match(/^Title: +(.*)$/m) || [])[1] || '').trim();
-  }
+  const line = (info, name) => ((info.match(new RegExp('^' + name + ': +(.*)$', 'm')) || [])[1] || '').trim();
 
   // SF and the first six letters or digits of the game's title.
   function proposedName(title) {
@@ -49,44 +54,200 @@
     setTimeout(() => URL.revokeObjectURL(url), 10000);
   }
 
-  const states = () => files.filter((f) => f.kind === 'state');
-  const rom = () => files.find((f) => f.kind === 'rom');
+  const roms = () => files.filter((f) => f.kind === 'rom');
+  const states = () => files.filter((f) => f.kind === 'state' && f.convertible);
   const saves = () => files.filter((f) => f.kind === 'save');
+  const romOf = (f) => roms().find((r) => r.name === f.rom);
 
-  function refresh() {
+  // With one ROM every state and save goes with it; with several, a save
+  // goes with the one ROM of its title, and the user says the rest.
+  function pair() {
+    const all = roms();
+    for (const f of files) {
+      if (f.kind !== 'state' && f.kind !== 'save') continue;
+      if (all.length === 1) { f.rom = all[0].name; continue; }
+      // A pairing made when there was one ROM is no choice of the user's.
+      if (f.romChosen && all.some((r) => r.name === f.rom)) continue;
+      const same = f.kind === 'save' ? all.filter((r) => r.title === f.title) : [];
+      f.rom = same.length === 1 ? same[0].name : '';
+    }
+  }
+
+  // The names the saves are written under: the typed name for one state;
+  // for several, its S## numbered on, never past S99. Never rewritten.
+  function saveNames(count) {
+    const typed = $('save-name').value.trim();
+    if (!typed) return { error: 'Type a name for the save.' };
+    if (count <= 1) return { names: [typed] };
+    const numbered = typed.match(/^(.*\.[sS])(\d\d)$/);
+    if (!numbered) {
+      return { error: count + ' states are saved under one name numbered on: ' + typed +
+                      ' does not end in .S and two digits (such as .S01).' };
+    }
+    const first = parseInt(numbered[2], 10);
+    if (first + count - 1 > LAST_SAVE_NUMBER) {
+      return { error: count + ' states from ' + typed + ' would be numbered past S' + LAST_SAVE_NUMBER +
+                      ', which the unit does not offer: start lower, or convert fewer at once.' };
+    }
+    const names = [];
+    for (let i = 0; i < count; ++i) names.push(numbered[1] + String(first + i).padStart(2, '0'));
+    return { names: names };
+  }
+
+  // What the name field will give, said before any click.
+  function nameNote(named) {
+    if (named.error) return named.error;
+    const offered = named.names.filter((n) => !program.fitsUnitName(n));
+    if (!offered.length) return '';
+    return 'The unit will not offer ' + offered.join(', ') + ': it offers a save only under a name of the form ' +
+           'SF*.S## (8.3, SF first, S01 to S99). It is written as typed.';
+  }
+
+  const DESCRIBED = { rom: 'ROM file', save: 'real time save', unknown: 'of no kind savemorph reads' };
+  function described(f) {
+    if (f.kind === 'unreadable') return 'the browser could not read it (' + f.why + ')';
+    if (f.kind === 'state') return f.convertible ? 'state' : 'state that does not convert: ' + f.why;
+    if (f.kind === 'rom' && f.why) return 'ROM file (' + f.why + ')';
+    return DESCRIBED[f.kind];
+  }
+
+  // A state's or a save's ROM, chosen where there are several.
+  function romChoice(f) {
+    const select = document.createElement('select');
+    select.setAttribute('aria-label', 'ROM file for ' + f.name);
+    select.className = 'rom-choice';
+    select.dataset.file = f.name;
+    const none = document.createElement('option');
+    none.value = '';
+    none.textContent = 'Choose its ROM file';
+    select.appendChild(none);
+    for (const r of roms()) {
+      const option = document.createElement('option');
+      option.value = r.name;
+      option.textContent = r.name + (r.title ? ' (' + r.title + ')' : '');
+      option.selected = r.name === f.rom;
+      select.appendChild(option);
+    }
+    select.addEventListener('change', () => { f.rom = select.value; f.romChosen = f.rom !== ''; refresh(); });
+    return select;
+  }
+
+  function listFiles() {
     const list = $('file-list');
     list.textContent = '';
-    const names = { state: 'state', rom: 'ROM file', save: 'real time save', unknown: 'of no kind savemorph reads' };
     for (const f of files) {
       const item = document.createElement('li');
-      item.textContent = f.name + ': ' + names[f.kind];
+      item.appendChild(document.createTextNode(f.name + ': ' + described(f) + ' '));
+      if ((f.kind === 'state' && f.convertible) || f.kind === 'save') {
+        if (roms().length > 1) item.appendChild(romChoice(f));
+        else if (f.rom) item.appendChild(document.createTextNode('with ' + f.rom + ' '));
+      }
+      const out = document.createElement('button');
+      out.type = 'button';
+      out.className = 'take-out';
+      out.textContent = 'Take out';
+      out.setAttribute('aria-label', 'Take out ' + f.name);
+      out.addEventListener('click', () => { files.splice(files.indexOf(f), 1); changed(); });
+      item.appendChild(out);
       list.appendChild(item);
     }
+    $('clear-files').hidden = files.length === 0;
+  }
+
+  // The state or save that Resume ROM makes a ROM of: the one chosen.
+  function resumeSource() {
+    const candidates = states().concat(saves()).filter((f) => romOf(f));
+    const select = $('resume-from');
+    const kept = select.value;
+    select.textContent = '';
+    for (const f of candidates) {
+      const option = document.createElement('option');
+      option.value = f.name;
+      option.textContent = f.name;
+      option.selected = f.name === kept;
+      select.appendChild(option);
+    }
+    $('resume-choice').hidden = candidates.length < 2;
+    return candidates.find((f) => f.name === select.value) || candidates[0];
+  }
+
+  // What Convert and Resume ROM will do, said before the click.
+  function refresh() {
+    pair();
+    listFiles();
     $('info').textContent = files.length ? files.map((f) => f.info.replace(/^\n/, '')).join('\n') : 'No files yet.';
-    $('convert').disabled = !(states().length && rom());
-    $('resume-rom').disabled = !((states().length || saves().length) && rom());
+    const lines = [];
+    for (const f of files) {
+      if (f.kind === 'unknown') lines.push(f.name + ' holds no state, ROM or real time save that savemorph reads.');
+      if (f.kind === 'unreadable') lines.push(f.name + ' could not be read by the browser (' + f.why + '); the other files are kept.');
+      if (f.kind === 'state' && !f.convertible) lines.push(f.name + ' is a state that does not convert: ' + f.why + '.');
+      if (f.kind === 'rom' && f.why) lines.push(f.name + ': ' + f.why + '; no save of it is written.');
+    }
+    const convertible = states();
+    const unpaired = convertible.concat(saves()).filter((f) => !romOf(f));
+    const named = saveNames(convertible.length);
+    $('save-name-note').textContent = convertible.length ? nameNote(named) : '';
+    const source = resumeSource();
+    const canConvert = convertible.length > 0 && convertible.every((f) => romOf(f) && !romOf(f).why) && !named.error;
+    $('convert').disabled = !canConvert;
+    $('resume-rom').disabled = !source;
+    if (!roms().length && (convertible.length || saves().length)) lines.push('Add the ROM file of the game.');
+    else if (unpaired.length) lines.push('Choose which ROM file goes with ' + unpaired.map((f) => f.name).join(', ') + '.');
+    if (canConvert) {
+      lines.push('Ready: press Convert.');
+      convertible.forEach((f, i) => lines.push('Convert: ' + f.name + ' with ' + f.rom + ' gives ' + named.names[i] + '.'));
+    } else if (convertible.length && named.error) {
+      lines.push(named.error);
+    }
+    if (source) {
+      if (!canConvert) lines.push('Ready: press Resume ROM.');
+      lines.push('Resume ROM: a ROM that resumes ' + source.name + ', made with ' + source.rom + '.');
+    }
+    if (!files.length || (!convertible.length && !saves().length && !lines.length)) lines.push('Add a state and its ROM file.');
+    show(lines.join('\n'));
+  }
+
+  // A file the information mode describes, with its picture where it holds one.
+  function describe(name, bytes) {
+    const input = {};
+    input[name] = bytes;
+    const info = program.run(['--info', name], input).output;
+    const kind = kindOf(info);
+    const convertible = line(info, 'Convertible');
+    const warning = line(info, 'Warning');
+    return {
+      name: name, bytes: bytes, kind: kind, info: info, title: line(info, 'Title'),
+      convertible: kind === 'state' && convertible === 'yes',
+      why: kind === 'state' ? convertible.replace(/^no \((.*)\)$/, '$1') : kind === 'rom' && /copier cannot run/.test(warning) ? warning : '',
+    };
+  }
+
+  function changed() {
+    const game = roms()[0];
+    if (game && !nameTyped) {
+      $('save-name').value = proposedName(game.title) + '.S01';
+      $('game-name-hint').textContent = proposedName(game.title) + '.*';
+    }
+    refresh();
+    showPictures(files.filter((f) => f.kind === 'save' || (f.kind === 'state' && f.convertible))
+                      .map((f) => ({ name: f.name, bytes: f.bytes, caption: f.name })));
   }
 
   async function add(picked) {
     if (!program) program = await SavemorphModule.load();
     for (const file of picked) {
-      const bytes = new Uint8Array(await file.arrayBuffer());
       const existing = files.findIndex((f) => f.name === file.name);
       if (existing >= 0) files.splice(existing, 1);
-      const input = {};
-      input[file.name] = bytes;
-      const info = program.run(['--info', file.name], input).output;
-      files.push({ name: file.name, bytes: bytes, kind: kindOf(info), info: info, title: titleOf(info) });
+      let bytes;
+      try {
+        bytes = new Uint8Array(await file.arrayBuffer());
+      } catch (error) {
+        files.push({ name: file.name, kind: 'unreadable', info: '', why: error.name || String(error) });
+        continue;
+      }
+      files.push(describe(file.name, bytes));
     }
-    const game = rom();
-    if (game) {
-      $('save-name').value = proposedName(game.title) + '.S01';
-      $('game-name-hint').textContent = proposedName(game.title) + '.*';
-    }
-    const unknown = files.filter((f) => f.kind === 'unknown');
-    show(unknown.length ? unknown.map((f) => f.name + ' holds no state, ROM or real time save that savemorph reads.').join('\n')
-                        : states().length && game ? 'Ready: press Convert.' : 'Add a state and its ROM file.');
-    refresh();
+    changed();
   }
 
   // One conversion through the command line's own run sequence.
@@ -97,43 +258,42 @@
     return program.run([state.name, game.name, outName], input, [outName]);
   }
 
-  // "SFGAME.S01" gives SFGAME.S01, SFGAME.S02, ... for several states.
-  function numberedNames(count) {
-    const name = $('save-name').value.trim() || 'SFGAME.S01';
-    const base = baseOf(name);
-    const first = parseInt((name.match(/\.S(\d\d)$/i) || [])[1] || '1', 10);
-    const names = [];
-    for (let i = 0; i < count; ++i) names.push(base + '.S' + String(first + i).padStart(2, '0'));
-    return names;
+  // The PNG's width and height (IHDR, bytes 16-23).
+  function pngSize(png) {
+    const word = (at) => ((png[at] << 24) | (png[at + 1] << 16) | (png[at + 2] << 8) | png[at + 3]) >>> 0;
+    return { width: word(16), height: word(20) };
   }
 
-  // The PNG's height (IHDR, bytes 20-23) as the lines the television shows:
-  // an interlaced frame's 448 or 478 rows are 224 or 239 lines. A 512-pixel
-  // frame is as wide on the screen as a 256-pixel one, so every picture is
-  // shown 256 wide by its lines high.
-  function screenLines(png) {
-    const height = ((png[20] << 24) | (png[21] << 16) | (png[22] << 8) | png[23]) >>> 0;
-    return height > MAX_FRAME_LINES ? height / 2 : height;
-  }
-
-  // The frame each save holds, drawn by the program's own --picture.
-  function showPictures(saves) {
+  // The frame each file holds, drawn by the program's own --picture, every
+  // pixel shown: a 256-pixel or non-interlaced frame is doubled (each pixel
+  // a block of four, two, or one), a 512-pixel interlaced one shown as it
+  // is, and a smaller screen reduces it smoothly rather than dropping rows.
+  function showPictures(list) {
     const area = $('pictures');
     area.textContent = '';
-    for (const [name, bytes] of Object.entries(saves)) {
+    for (const entry of list) {
       const input = {};
-      input[name] = bytes;
-      const result = program.run(['--picture', name, 'picture.png'], input, ['picture.png']);
-      if (result.status !== 0 || !result.files['picture.png']) continue;
+      input[entry.name] = entry.bytes;
+      const result = program.run(['--picture', entry.name, 'picture.png'], input, ['picture.png']);
+      const png = result.files['picture.png'];
+      if (result.status !== 0 || !png) continue;
+      const size = pngSize(png);
+      const lines = size.height > MAX_FRAME_LINES ? size.height : size.height * 2;
       const figure = document.createElement('figure');
       const img = document.createElement('img');
       let text = '';
-      for (const byte of result.files['picture.png']) text += String.fromCharCode(byte);
+      for (const byte of png) text += String.fromCharCode(byte);
       img.src = 'data:image/png;base64,' + btoa(text);
-      img.alt = 'The screen ' + name + ' holds';
-      img.style.aspectRatio = '256 / ' + screenLines(result.files['picture.png']);
+      img.alt = 'The screen ' + entry.name + ' holds';
+      img.width = FULL_WIDTH;
+      img.height = lines;
+      if (size.width <= PLAIN_WIDTH && size.height <= MAX_FRAME_LINES) img.classList.add('doubled');
       const caption = document.createElement('figcaption');
-      caption.textContent = name;
+      caption.textContent = entry.caption;
+      const hdma = line(program.run(['--info', entry.name], input).output, 'HDMA');
+      if (hdma && hdma !== 'off') {
+        caption.textContent += ': HDMA is on (' + hdma.replace(/ on:.*$/, '') + '); what it changes within the frame is not drawn.';
+      }
       figure.appendChild(img);
       figure.appendChild(caption);
       area.appendChild(figure);
@@ -141,13 +301,12 @@
   }
 
   function onConvert() {
-    const game = rom();
     const all = states();
-    const names = numberedNames(all.length);
+    const names = saveNames(all.length).names;
     const made = {};
     const messages = [];
     all.forEach((state, i) => {
-      const result = convert(state, game, names[i]);
+      const result = convert(state, romOf(state), names[i]);
       if (result.status === 0 && result.files[names[i]]) {
         made[names[i]] = result.files[names[i]];
         messages.push(names[i] + ' from ' + state.name + ': written.' + result.output);
@@ -156,7 +315,7 @@
       }
     });
     show(messages.join('\n'));
-    showPictures(made);
+    showPictures(Object.entries(made).map(([name, bytes], i) => ({ name: name, bytes: bytes, caption: name + ' from ' + all[i].name })));
     const written = Object.keys(made);
     if (written.length === 1) download(written[0], made[written[0]]);
     if (written.length > 1) download(baseOf(written[0]) + '.zip', fflate.zipSync(made, { level: 6 }), 'application/zip');
@@ -164,13 +323,14 @@
   }
 
   function onResumeRom() {
-    const game = rom();
-    let save = saves()[0];
-    if (states().length) {
-      const name = numberedNames(1)[0];
-      const result = convert(states()[0], game, name);
+    const source = resumeSource();
+    const game = romOf(source);
+    let save = source;
+    if (source.kind === 'state') {
+      const name = proposedName(game.title) + '.S01';
+      const result = convert(source, game, name);
       if (result.status !== 0) {
-        show(states()[0].name + ': not converted (status ' + result.status + ')' + result.output);
+        show(source.name + ': not converted (status ' + result.status + ')' + result.output);
         return;
       }
       save = { name: name, bytes: result.files[name] };
@@ -181,7 +341,7 @@
     const out = baseOf(game.name) + '-resume.sfc';
     const result = program.run(['--resume-rom', save.name, game.name, out], input, [out]);
     if (result.status === 0 && result.files[out]) {
-      show(out + ': written, a ROM that resumes ' + save.name + ' in any emulator.' + result.output);
+      show(out + ': written, a ROM that resumes ' + source.name + ' in any emulator.' + result.output);
       download(out, result.files[out]);
     } else {
       show('No resume ROM (status ' + result.status + ')' + result.output);
@@ -189,7 +349,7 @@
   }
 
   function setUp() {
-    $('file-input').addEventListener('change', (e) => add(Array.from(e.target.files)));
+    $('file-input').addEventListener('change', (e) => { add(Array.from(e.target.files)); e.target.value = ''; });
     const zone = $('drop-zone');
     zone.addEventListener('dragover', (e) => { e.preventDefault(); zone.classList.add('over'); });
     zone.addEventListener('dragleave', () => zone.classList.remove('over'));
@@ -198,11 +358,13 @@
       zone.classList.remove('over');
       add(Array.from(e.dataTransfer.files));
     });
+    $('save-name').addEventListener('input', () => { nameTyped = true; if (program) refresh(); });
+    $('resume-from').addEventListener('change', refresh);
+    $('clear-files').addEventListener('click', () => { files.length = 0; changed(); });
     $('convert').addEventListener('click', onConvert);
     $('resume-rom').addEventListener('click', onResumeRom);
-    refresh();
   }
 
-  window.savemorphPage = { ready: SavemorphModule.load().then((m) => { program = m; }) };
+  window.savemorphPage = { ready: SavemorphModule.load().then((m) => { program = m; refresh(); }) };
   setUp();
 })();

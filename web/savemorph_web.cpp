@@ -7,6 +7,7 @@
 #include <emscripten.h>
 
 #include "cli/run.h"
+#include "info/unit_name.h"
 #include "platform/standard_output.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE int savemorph_run(int argc, char** argv)
@@ -18,5 +19,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int savemorph_run(int argc, char** argv)
     std::fflush(stdout);
     return status;
 }
+
+// The unit's naming, for the page to say before a save is written whether
+// the unit will offer it: the same rule as the information mode's.
+extern "C" EMSCRIPTEN_KEEPALIVE int savemorph_fits_unit_name(const char* name) { return fits_unit_name(name) ? 1 : 0; }
 
 int main() { return 0; }

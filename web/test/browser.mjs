@@ -159,10 +159,11 @@ try {
   const gzip = fs.readFileSync(path.join(snes9x, 'REGTEST_MIXED_s9x163.000'));
   fs.writeFileSync(cutState, gzip.subarray(0, gzip.length >> 1));
   await page.setInputFiles('#file-input', [cutState, path.join(zsnes, 'REGTEST_MIXED.sfc')]);
-  await page.waitForSelector('#convert:not([disabled])');
-  await page.click('#convert');
+  await page.waitForFunction(() => document.getElementById('message-text').textContent.includes('game.000'));
   const message = await page.textContent('#message-text');
-  check(message.includes('\nERROR: File [game.000] is a damaged Snes9x state.\n'), 'a damaged state shows the command line\'s message');
+  check(message.includes('game.000 is a state that does not convert: the file is damaged') &&
+        await page.isDisabled('#convert') && !message.includes('Ready: press Convert.'),
+        'a damaged state is said not to convert before any click, and Convert is off');
   fs.rmSync(cutState);
   await shot(page, '06-damaged-state');
 
@@ -183,6 +184,105 @@ try {
   });
   check(allSame, 'each save in the ZIP is the command line\'s');
   await shot(page, '07-batch');
+
+  // 5a. A state, then a wrong ROM, then the right one: nothing is converted
+  // until the user says which ROM goes with the state; files come out one by
+  // one and all at once; a typed name stays.
+  await fresh(page, served);
+  const mixedState = path.join(zsnes, 'REGTEST_MIXED_v151.zst');
+  const mixedRom = path.join(zsnes, 'REGTEST_MIXED.sfc');
+  const edgeRom = path.join(zsnes, 'REGTEST_EDGE.sfc');
+  await page.setInputFiles('#file-input', [mixedState]);
+  await page.waitForSelector('#file-list li');
+  await page.fill('#save-name', 'SFMINE.S05');
+  await page.setInputFiles('#file-input', [edgeRom]);
+  await page.waitForFunction(() => document.querySelectorAll('#file-list li').length === 2);
+  await page.setInputFiles('#file-input', [mixedRom]);
+  await page.waitForFunction(() => document.querySelectorAll('#file-list li').length === 3);
+  const unchosen = await page.textContent('#message-text');
+  check(await page.isDisabled('#convert') && unchosen.includes('Choose which ROM file goes with REGTEST_MIXED_v151.zst'),
+        'with two ROM files nothing converts until the state\'s ROM is chosen: ' + unchosen);
+  check(await page.inputValue('#save-name') === 'SFMINE.S05', 'a typed save name stays when files are added');
+  await page.selectOption('select.rom-choice', 'REGTEST_MIXED.sfc');
+  await page.waitForSelector('#convert:not([disabled])');
+  const chosen = await downloadOf(page, () => page.click('#convert'));
+  const rightSave = cli(['s.zst', 'g.sfc', 'SFX.S01'], { 's.zst': mixedState, 'g.sfc': mixedRom }, 'SFX.S01');
+  check(chosen.name === 'SFMINE.S05' && Buffer.compare(chosen.bytes, rightSave.bytes) === 0,
+        'the save is made with the ROM the user chose, under the typed name');
+  await shot(page, '07a-rom-chosen');
+  await page.click('button[aria-label="Take out REGTEST_MIXED.sfc"]');
+  await page.waitForFunction(() => document.querySelectorAll('#file-list li').length === 2);
+  check((await page.textContent('#file-list')).includes('with REGTEST_EDGE.sfc'), 'a file taken out leaves the others, paired anew');
+  await page.click('#clear-files');
+  await page.waitForFunction(() => document.querySelectorAll('#file-list li').length === 0);
+  check(await page.isDisabled('#convert') && await page.isDisabled('#resume-rom'), 'all files taken out at once');
+
+  // 5b. Names the unit will not offer are said, written as typed, never numbered past 99.
+  await fresh(page, served);
+  await page.setInputFiles('#file-input', [mixedState, mixedRom]);
+  await page.waitForSelector('#convert:not([disabled])');
+  await page.fill('#save-name', 'my save.s01');
+  check((await page.textContent('#save-name-note')).includes('The unit will not offer my save.s01'), 'a name the unit will not offer is said');
+  const asTyped = await downloadOf(page, () => page.click('#convert'));
+  check(asTyped.name === 'my save.s01', 'the name is written as typed');
+  await page.setInputFiles('#file-input', [path.join(snes9x, 'REGTEST_MIXED_ra114.state')]);
+  await page.waitForFunction(() => document.querySelectorAll('#file-list li').length === 3);
+  await page.fill('#save-name', 'SFGAME.S99');
+  check(await page.isDisabled('#convert') && (await page.textContent('#message-text')).includes('past S99'),
+        'two states from S99 are refused before the click, not numbered S100');
+
+  // 5c. A save and a ROM: Resume ROM is ready; with a state and a save the user picks which.
+  await fresh(page, served);
+  const mixedSave = path.join(os.tmpdir(), 'SFMIXED.S01');
+  fs.writeFileSync(mixedSave, rightSave.bytes);
+  await page.setInputFiles('#file-input', [mixedSave, mixedRom]);
+  await page.waitForSelector('#resume-rom:not([disabled])');
+  check((await page.textContent('#message-text')).includes('Ready: press Resume ROM.'), 'a save and its ROM: Resume ROM is said to be ready');
+  await page.setInputFiles('#file-input', [path.join(snes9x, 'REGTEST_MIXED_ra114.state')]);
+  await page.waitForSelector('#resume-choice:not([hidden])');
+  await page.selectOption('#resume-from', 'SFMIXED.S01');
+  check((await page.textContent('#message-text')).includes('Resume ROM: a ROM that resumes SFMIXED.S01'), 'what Resume ROM will use is said');
+  const resumedSave = await downloadOf(page, () => page.click('#resume-rom'));
+  const resumeOfSave = cli(['--resume-rom', 'SFMIXED.S01', 'g.sfc', 'out.sfc'], { 'SFMIXED.S01': mixedSave, 'g.sfc': mixedRom }, 'out.sfc');
+  check(Buffer.compare(resumedSave.bytes, resumeOfSave.bytes) === 0, 'Resume ROM uses the save chosen');
+  // The program's state has HDMA on channel 7: the picture says what it leaves out.
+  check((await page.textContent('#pictures')).includes('what it changes within the frame is not drawn'),
+        'a picture of a frame with HDMA on says that HDMA is not drawn');
+
+  // 5d. A 512x448 frame is shown whole; a file the browser cannot read is named, the others kept.
+  await fresh(page, served);
+  const hires = Buffer.from(rightSave.bytes);
+  hires[0x37800 + 0x05] = 0x05;   // $2105: mode 5
+  hires[0x37800 + 0x33] |= 0x01;  // $2133: interlace
+  const hiresSave = path.join(os.tmpdir(), 'SFHIRES.S01');
+  fs.writeFileSync(hiresSave, hires);
+  const huge = path.join(os.tmpdir(), 'huge.bin');
+  fs.closeSync(fs.openSync(huge, 'w'));
+  fs.truncateSync(huge, 3 * 1024 * 1024 * 1024);
+  await page.setInputFiles('#file-input', [hiresSave, huge]);
+  await page.waitForFunction(() => document.querySelectorAll('#file-list li').length === 2 && document.querySelector('#pictures img'));
+  check((await page.textContent('#message-text')).includes('huge.bin could not be read by the browser') &&
+        (await page.textContent('#file-list')).includes('SFHIRES.S01: real time save'), 'an unreadable file is named and the others kept');
+  const shownHires = await page.evaluate(() => {
+    const img = document.querySelector('#pictures img');
+    return { width: img.naturalWidth, height: img.naturalHeight, shownWidth: img.clientWidth, shownHeight: img.clientHeight,
+             rendering: getComputedStyle(img).imageRendering };
+  });
+  check(shownHires.width === 512 && shownHires.height === 448 && shownHires.shownWidth === 512 && shownHires.shownHeight === 448 &&
+        shownHires.rendering !== 'pixelated', 'a 512x448 picture is shown at its own size, every row and column: ' + JSON.stringify(shownHires));
+  await shot(page, '07b-hires');
+  fs.rmSync(huge);
+
+  // 5e. A game whose chip a copier cannot run is said so before the click.
+  await fresh(page, served);
+  const chipRom = path.join(os.tmpdir(), 'chip.sfc');
+  const chipBytes = fs.readFileSync(mixedRom);
+  chipBytes[0x7FC0 + 0x16] = 0x35;  // SA-1
+  fs.writeFileSync(chipRom, chipBytes);
+  await page.setInputFiles('#file-input', [mixedState, chipRom]);
+  await page.waitForFunction(() => document.querySelectorAll('#file-list li').length === 2);
+  check(await page.isDisabled('#convert') && (await page.textContent('#message-text')).includes('which a copier cannot run; no save of it is written'),
+        'a ROM whose chip a copier lacks is said to give no save');
 
   // 6. On a phone's screen.
   await page.setViewportSize({ width: 390, height: 844 });
