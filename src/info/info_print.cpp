@@ -22,13 +22,6 @@ constexpr char STATUS_FLAGS_EMULATION[] = "nv1bdizc";
 constexpr char LAYER_NAMES[5][4] = {"BG1", "BG2", "BG3", "BG4", "OBJ"};
 constexpr std::size_t HEAD_BYTES_SHOWN = 8;
 
-// A name as long as the column still gets a blank after it.
-void print_name(const char* name)
-{
-    const bool fills_column = std::strlen(name) >= static_cast<std::size_t>(NAME_WIDTH);
-    std::printf("%-*s%s", NAME_WIDTH, name, fills_column ? " " : "");
-}
-
 // 1234567 as "1,234,567".
 void print_thousands(std::uint64_t value)
 {
@@ -151,6 +144,13 @@ void print_rom_size(std::uint8_t exponent, std::uint64_t image_size)
 }
 
 }  // namespace
+
+// A name as long as the column still gets a blank after it.
+void print_name(const char* name)
+{
+    const bool fills_column = std::strlen(name) >= static_cast<std::size_t>(NAME_WIDTH);
+    std::printf("%-*s%s", NAME_WIDTH, name, fills_column ? " " : "");
+}
 
 void print_processor(const ProcessorState& cpu)
 {

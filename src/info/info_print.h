@@ -13,6 +13,8 @@ inline constexpr std::uint64_t SIZE_UNKNOWN = ~std::uint64_t{0};
 void print_block_head(const char* path, const char* kind, std::uint64_t size);
 
 void print_item(const char* name, const char* value);
+// An item's name, padded; its value follows.
+void print_name(const char* name);
 
 // Which picture a $21xx page sets, and the HDMA channels that the $42xx
 // page has on, whose changes within the frame no picture of one moment shows.

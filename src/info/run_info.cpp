@@ -9,6 +9,7 @@
 #include "info/crc32.h"
 #include "info/info_print.h"
 #include "info/rom_report.h"
+#include "info/bsnes_summary.h"
 #include "info/save_summary.h"
 #include "info/snes9x_summary.h"
 #include "info/state_summary.h"
@@ -171,9 +172,9 @@ void translate_zsnes_pages(const StateSummary& state, std::size_t got)
     build_register_pages();
 }
 
-// A Snes9x state is read whole, into the state's own block, as a
-// conversion reads it.
-Outcome show_snes9x(std::FILE* in, const char* path, std::uint64_t size, std::size_t got)
+// A state of a reader that takes the whole file (Snes9x, bsnes) is read
+// whole, into the state's own block, as a conversion reads it.
+Outcome show_read_state(std::FILE* in, const char* path, std::uint64_t size, std::size_t got)
 {
     std::memcpy(StateFileBlock, FileStart, got);
     got += std::fread(StateFileBlock + got, 1, STATE_FILE_BLOCK_SIZE - got, in);
@@ -184,8 +185,16 @@ Outcome show_snes9x(std::FILE* in, const char* path, std::uint64_t size, std::si
         print_item("Error:", "the file could not be read");
         return NOT_READ;
     }
-    const Snes9xSummary summary = summarize_snes9x(StateFileBlock, got);
-    char kind[96];
+    const StateFile state = tell_state_emulator(StateFileBlock, got);
+    char kind[160];
+    if (state.emulator == EMULATOR_BSNES) {
+        const BsnesSummary summary = summarize_bsnes(state.core, state.unwrap);
+        bsnes_kind_name(summary.state, kind, sizeof kind);
+        print_block_head(path, kind, size == SIZE_UNKNOWN ? got : size);
+        print_bsnes(summary);
+        return SHOWN;
+    }
+    const Snes9xSummary summary = summarize_snes9x(state.core, state.unwrap);
     snes9x_kind_name(summary, kind, sizeof kind);
     print_block_head(path, kind, size == SIZE_UNKNOWN ? got : size);
     print_snes9x(summary);
@@ -209,8 +218,9 @@ Outcome show_file(const char* path)
         print_item("Error:", "the file could not be read");
         return NOT_READ;
     }
-    if (tell_state_emulator(FileStart, got) == EMULATOR_SNES9X) {
-        return show_snes9x(in, path, size, got);
+    const StateEmulator emulator = tell_state_emulator(FileStart, got).emulator;
+    if (emulator == EMULATOR_SNES9X || emulator == EMULATOR_BSNES) {
+        return show_read_state(in, path, size, got);
     }
     const StateSummary state = summarize_state(FileStart, got, size == SIZE_UNKNOWN ? got : size);
     if (state.kind.version == STATE_V06 || state.kind.version == STATE_V143) {

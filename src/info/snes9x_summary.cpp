@@ -6,33 +6,20 @@
 
 #include "info/info_print.h"
 #include "input/console_parts.h"
-#include "input/le_bytes.h"
 
-Snes9xSummary summarize_snes9x(std::uint8_t* file, std::size_t size)
+Snes9xSummary summarize_snes9x(const UnwrappedState& unwrapped, UnwrapResult unwrap)
 {
     Snes9xSummary summary = {};
-    summary.state = read_snes9x_state(file, size);
-    if (summary.state.verdict != SNES9X_READ) {
-        return summary;
+    summary.state = read_snes9x_state(unwrapped, unwrap);
+    if (summary.state.verdict == SNES9X_READ) {
+        summary.console = summarize_console();
     }
-    ProcessorState& cpu = summary.cpu;
-    cpu.pb = *Console.reg_pb;
-    cpu.pc = read_u16le(Console.reg_pc);
-    cpu.a = read_u16le(Console.reg_a);
-    cpu.x = read_u16le(Console.reg_x);
-    cpu.y = read_u16le(Console.reg_y);
-    cpu.s = read_u16le(Console.reg_s);
-    cpu.d = read_u16le(Console.reg_d);
-    cpu.db = *Console.reg_db;
-    cpu.p = *Console.reg_p;
-    cpu.emulation = (*Console.reg_e & 0x01) != 0;
-    summary.screen = decode_screen(PpuRegisterPage[0x00], PpuRegisterPage[0x05], PpuRegisterPage[0x2C], PpuRegisterPage[0x2D]);
     return summary;
 }
 
 void snes9x_kind_name(const Snes9xSummary& summary, char* text, std::size_t size)
 {
-    const Snes9xUnwrapped& unwrapped = summary.state.unwrapped;
+    const UnwrappedState& unwrapped = summary.state.unwrapped;
     const char* container = unwrapped.compression == COMPRESSION_GZIP ? ", gzip (the standalone program's freeze file)"
                             : unwrapped.compression == COMPRESSION_RZIP ? ", RetroArch RZIP container"
                             : unwrapped.rastate                         ? ", RetroArch container"
@@ -59,9 +46,7 @@ void print_snes9x(const Snes9xSummary& summary)
         print_item("Convertible:", "no (its blocks are not of the lengths this program reads)");
         return;
     }
-    print_processor(summary.cpu);
-    print_screen(summary.screen);
-    print_item("Sound:", "the sound processor's state is in the file; it is not carried into a real-time save");
+    print_console(summary.console, "the sound processor's state is in the file; it is not carried into a real-time save");
     if (summary.state.freeze.more_blocks) {
         print_item("More blocks:", "after the console's (a co-processor, a screenshot or a movie); not carried");
     }

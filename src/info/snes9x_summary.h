@@ -5,17 +5,17 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "info/processor.h"
+#include "info/console_summary.h"
 #include "input/snes9x/snes9x_state.h"
+#include "input/state_container.h"
 
 struct Snes9xSummary {
     Snes9xState state;
-    ProcessorState cpu;     // valid when read
-    ScreenSettings screen;  // valid when read
+    ConsoleSummary console;  // valid when read
 };
 
-// Over the whole file, in place.
-Snes9xSummary summarize_snes9x(std::uint8_t* file, std::size_t size);
+// Over the file's core bytes, its containers taken off.
+Snes9xSummary summarize_snes9x(const UnwrappedState& unwrapped, UnwrapResult unwrap);
 
 // "Snes9x state, version 11, RetroArch RZIP container".
 void snes9x_kind_name(const Snes9xSummary& summary, char* text, std::size_t size);

@@ -19,5 +19,8 @@ inline constexpr char MSG_UNKNOWN_STATE_LAYOUT[] =
 inline constexpr char MSG_OTHER_SNES9X_VERSION[] =
     "\nERROR: File [%s] is a Snes9x state of version %d, which this program cannot read.\n";
 inline constexpr char MSG_DAMAGED_SNES9X_STATE[] = "\nERROR: File [%s] is a damaged Snes9x state.\n";
+inline constexpr char MSG_OTHER_BSNES_VERSION[] =
+    "\nERROR: File [%s] is a bsnes state of version %s, which this program cannot read.\n";
+inline constexpr char MSG_DAMAGED_BSNES_STATE[] = "\nERROR: File [%s] is a damaged bsnes state.\n";
 inline constexpr char MSG_STATE_WITHOUT_PICTURE_REGISTERS[] =
     "\nERROR: File [%s] is a ZSNES save state without the picture registers, which this program cannot convert.\n";

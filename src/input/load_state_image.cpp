@@ -6,6 +6,7 @@
 
 #include "input/load_state_image.h"
 
+#include "input/bsnes/bsnes_state.h"
 #include "input/input_messages.h"
 #include "input/snes9x/snes9x_state.h"
 #include "input/state_emulator.h"
@@ -28,8 +29,16 @@ int load_state_image(const char* path)
     const bool read_error = std::ferror(in) != 0;
     std::fclose(in);
     const std::uint64_t size = facts.regular ? facts.size : got;
-    if (!read_error && tell_state_emulator(StateFileBlock, got) == EMULATOR_SNES9X) {
-        return load_snes9x_state(path, StateFileBlock, got);
+    if (read_error) {
+        return load_zsnes_state(path, got, size, read_error);
     }
+    const StateFile state = tell_state_emulator(StateFileBlock, got);
+    switch (state.emulator) {
+    case EMULATOR_SNES9X: return load_snes9x_state(path, state.core, state.unwrap);
+    case EMULATOR_BSNES: return load_bsnes_state(path, state.core, state.unwrap);
+    case EMULATOR_ZSNES:
+    case EMULATOR_NONE: break;
+    }
+    // A ZSNES state, or no state: the ZSNES reader's refusal is the one scripts know.
     return load_zsnes_state(path, got, size, read_error);
 }

@@ -1,10 +1,25 @@
-// Which emulator wrote a state file, told by its first bytes alone, never
-// by its name. A reader of another emulator is one more line here.
+// Which emulator wrote a state file, told by its content alone, never by
+// its name: the containers are taken off, then each emulator's row looks at
+// the core's bytes. Another emulator is one more row and one more folder.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-enum StateEmulator { EMULATOR_ZSNES, EMULATOR_SNES9X, EMULATOR_NONE };
+#include "input/state_container.h"
 
-StateEmulator tell_state_emulator(const std::uint8_t* file, std::size_t got);
+enum StateEmulator { EMULATOR_ZSNES, EMULATOR_SNES9X, EMULATOR_BSNES, EMULATOR_NONE };
+
+// The file as the readers take it.
+struct StateFile {
+    StateEmulator emulator;
+    UnwrappedState core;   // the core's bytes, the containers taken off
+    UnwrapResult unwrap;   // UNWRAP_DAMAGED: a container that did not open whole
+};
+
+// Over the first `got` bytes of the file (all of it, for any state read
+// here), inflating into the container's own block where there is one.
+StateFile tell_state_emulator(std::uint8_t* file, std::size_t got);
+
+// The name users know the emulator by: "ZSNES", "Snes9x", "bsnes".
+const char* state_emulator_name(StateEmulator emulator);

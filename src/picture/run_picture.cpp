@@ -47,7 +47,7 @@ int read_parts(const char* path, PictureParts& parts)
         std::printf(MSG_ERROR_READING, path);
         return EXIT_STATE_FAILED;
     }
-    const StateEmulator emulator = tell_state_emulator(StateFileBlock, got);
+    const StateEmulator emulator = tell_state_emulator(StateFileBlock, got).emulator;
     if (emulator == EMULATOR_NONE && got == RTS_SIZE) {
         parts = parts_of_save(StateFileBlock);
         return EXIT_DONE;

@@ -17,9 +17,24 @@ const std::map<std::uint16_t, std::uint8_t> UsedBits = {
     {0x4200, 0xB1}, {0x4208, 0x01}, {0x420A, 0x01}, {0x420D, 0x01},
 };
 
-// Never carried, or used up by the console itself.
-bool not_carried(std::uint16_t reg, const WrittenState& written)
+// A channel that HDMA runs into VRAM's data port moves the VRAM address on.
+bool hdma_writes_vram(const WrittenState& written)
 {
+    const auto enables = written.registers.find(0x420C);
+    for (int channel = 0; channel < 8 && enables != written.registers.end(); ++channel) {
+        const auto target = written.registers.find(static_cast<std::uint16_t>(0x4301 + 0x10 * channel));
+        const bool on = (enables->second >> channel) & 1;
+        if (on && target != written.registers.end() && (target->second == 0x18 || target->second == 0x19)) return true;
+    }
+    return false;
+}
+
+// Never carried, or used up by the console itself.
+bool not_carried(std::uint16_t reg, const WrittenState& written, EmulatorKeeps keeps)
+{
+    if (keeps == EmulatorKeeps::bsnes && (reg == 0x2116 || reg == 0x2117) && hdma_writes_vram(written)) {
+        return true;
+    }
     if (reg == 0x4203 || reg == 0x4201 || reg == 0x420B || reg == 0x2132 || reg == 0x2133) {
         return true;  // the multiply uses $4203 up; $2132 and $2133 are checked on their own
     }
@@ -77,17 +92,22 @@ std::string check_save_against_written(const Bytes& save, const WrittenState& wr
 {
     Report report;
     for (const auto& [reg, value] : written.registers) {
-        if (not_carried(reg, written)) continue;
+        if (not_carried(reg, written, keeps)) continue;
         const auto used = UsedBits.find(reg);
         const std::uint8_t mask = used == UsedBits.end() ? 0xFF : used->second;
         std::uint8_t expected = value & mask;
         // 1.51 keeps size codes 6 and 7 as 8x8/16x16, which is code 0.
         if (reg == 0x2101 && keeps == EmulatorKeeps::zsnes_151 && (value >> 5) >= 6) expected &= 0x1F;
+        // Increment codes 2 and 3 are both kept as a step of 128.
+        if (reg == 0x2115 && keeps == EmulatorKeeps::bsnes && (value & 0x03) == 3) expected &= 0xFE;
         report.expect("register", reg, page_byte(save, reg) & mask, expected);
     }
     if (const auto display = written.registers.find(0x2133); display != written.registers.end()) {
         // Bit 2 comes back through the line count; 1.51 keeps bits 0 and 6, later builds bit 1 too.
-        const std::uint8_t kept = keeps == EmulatorKeeps::zsnes_151 ? 0x41 : keeps == EmulatorKeeps::snes9x ? 0xFF : 0x43;
+        const std::uint8_t kept = keeps == EmulatorKeeps::zsnes_151 ? 0x41
+                                  : keeps == EmulatorKeeps::snes9x ? 0xFF
+                                  : keeps == EmulatorKeeps::bsnes  ? 0x4F
+                                                                   : 0x43;
         report.expect("register", 0x2133, page_byte(save, 0x2133), (display->second & (kept | 0x04)));
     }
     if (!written.fixed_colour_writes.empty()) {
@@ -118,7 +138,8 @@ std::string check_save_against_written(const Bytes& save, const WrittenState& wr
     for (const auto& [address, value] : written.vram) report.expect("VRAM", address, save[0x20000 + address], value);
     for (const auto& [address, value] : written.cgram) {
         // The console's colours are 15 bits: Snes9x keeps no more, ZSNES the word written.
-        const std::uint8_t used = keeps == EmulatorKeeps::snes9x && (address & 1) ? 0x7F : 0xFF;
+        const bool fifteen_bits = keeps == EmulatorKeeps::snes9x || keeps == EmulatorKeeps::bsnes;
+        const std::uint8_t used = fifteen_bits && (address & 1) ? 0x7F : 0xFF;
         report.expect("CGRAM", address, save[0x37B00 + address], value & used);
     }
     for (const auto& [address, value] : written.oam) report.expect("OAM", address, save[0x37D00 + address], value);

@@ -22,8 +22,11 @@ struct WrittenState {
 };
 
 // Which emulator build saved the state: what it keeps of $2101 size codes 6
-// and 7 and of $2133 (Snes9x keeps both as written).
-enum class EmulatorKeeps { zsnes_151, zsnes_later, snes9x };
+// and 7 and of $2133 (Snes9x keeps both as written). The bsnes family keeps
+// every register decoded: $2133 without bits 4, 5 and 7, $2115's increment
+// codes 2 and 3 alike, and $2116/$2117 as the address now, which an HDMA
+// channel writing VRAM moves on.
+enum class EmulatorKeeps { zsnes_151, zsnes_later, snes9x, bsnes };
 
 // Every mismatch, one line each; empty when the save holds what was written.
 std::string check_save_against_written(const Bytes& save, const WrittenState& written, EmulatorKeeps keeps);

@@ -12,22 +12,11 @@
 #include "input/be_bytes.h"
 #include "input/console_parts.h"
 #include "input/le_bytes.h"
+#include "input/reader_processor.h"
 #include "input/snes9x/freeze_fields.h"
 
 namespace {
 
-// The processor's registers, little-endian as the console parts hold them.
-constexpr std::size_t CPU_A = 0;    // 2
-constexpr std::size_t CPU_X = 2;    // 2
-constexpr std::size_t CPU_Y = 4;    // 2
-constexpr std::size_t CPU_S = 6;    // 2
-constexpr std::size_t CPU_D = 8;    // 2
-constexpr std::size_t CPU_DB = 10;  // 1
-constexpr std::size_t CPU_PB = 11;  // 1
-constexpr std::size_t CPU_P = 12;   // 1
-constexpr std::size_t CPU_E = 13;   // 1: bit 0
-constexpr std::size_t CPU_PC = 14;  // 2
-constexpr std::size_t CPU_SIZE = 16;
 std::uint8_t Processor[CPU_SIZE];
 std::uint8_t Cgram[CGRAM_SIZE];
 
@@ -57,18 +46,10 @@ constexpr WriteTwice WriteTwiceRegisters[LATCH_BYTES_SIZE] = {
 // The data ports, whose bytes are no state: zero, as in every save.
 constexpr std::uint8_t PpuDataPorts[] = {0x04, 0x18, 0x19, 0x22};
 
-// $2132 from the three intensities: their OR, and a plane bit for each
-// that is set, the byte that one write would give.
+// $2132 from the three intensities, the byte that one write would give.
 std::uint8_t fixed_colour(const std::uint8_t* ppu)
 {
-    const std::uint8_t red = ppu[PPU_FIXED_RED];
-    const std::uint8_t green = ppu[PPU_FIXED_GREEN];
-    const std::uint8_t blue = ppu[PPU_FIXED_BLUE];
-    std::uint8_t value = red | green | blue;
-    if (red != 0) value |= 0x20;
-    if (green != 0) value |= 0x40;
-    if (blue != 0) value |= 0x80;
-    return value;
+    return fixed_colour_byte(ppu[PPU_FIXED_RED], ppu[PPU_FIXED_GREEN], ppu[PPU_FIXED_BLUE]);
 }
 
 void take_ppu_page(const FreezeData& freeze)
@@ -154,21 +135,6 @@ void take_snes9x_console(const FreezeData& freeze)
     take_dma_page(freeze);
     take_processor(freeze);
     take_cgram(freeze);
-    Console = ConsoleParts{
-        freeze.block[BLOCK_RAM],
-        freeze.block[BLOCK_VRA],
-        Cgram,
-        freeze.block[BLOCK_PPU] + PPU_OAM_DATA,
-        Processor + CPU_A,
-        Processor + CPU_X,
-        Processor + CPU_Y,
-        Processor + CPU_S,
-        Processor + CPU_D,
-        Processor + CPU_DB,
-        Processor + CPU_PB,
-        Processor + CPU_P,
-        Processor + CPU_E,
-        Processor + CPU_PC,
-        true,
-    };
+    Console = reader_console(freeze.block[BLOCK_RAM], freeze.block[BLOCK_VRA], Cgram,
+                             freeze.block[BLOCK_PPU] + PPU_OAM_DATA, Processor);
 }

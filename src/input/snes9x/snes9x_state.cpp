@@ -8,13 +8,15 @@
 #include "input/snes9x/snes9x_console.h"
 #include "stage_result.h"
 
-Snes9xState read_snes9x_state(std::uint8_t* file, std::size_t size)
+bool holds_snes9x_state(const std::uint8_t* core, std::size_t size) { return is_freeze_signed(core, size); }
+
+Snes9xState read_snes9x_state(const UnwrappedState& unwrapped, UnwrapResult unwrap)
 {
     Snes9xState state = {};
-    switch (unwrap_snes9x(file, size, state.unwrapped)) {
-    case UNWRAPPED: break;
-    case UNWRAP_NOT_SNES9X: state.verdict = SNES9X_NOT_A_STATE; return state;
-    case UNWRAP_DAMAGED: state.verdict = SNES9X_DAMAGED; return state;
+    state.unwrapped = unwrapped;
+    if (unwrap == UNWRAP_DAMAGED) {
+        state.verdict = SNES9X_DAMAGED;
+        return state;
     }
     switch (read_freeze_blocks(state.unwrapped.data, state.unwrapped.size, state.freeze)) {
     case FREEZE_READ:
@@ -33,9 +35,9 @@ Snes9xState read_snes9x_state(std::uint8_t* file, std::size_t size)
     return state;
 }
 
-int load_snes9x_state(const char* path, std::uint8_t* file, std::size_t size)
+int load_snes9x_state(const char* path, const UnwrappedState& unwrapped, UnwrapResult unwrap)
 {
-    const Snes9xState state = read_snes9x_state(file, size);
+    const Snes9xState state = read_snes9x_state(unwrapped, unwrap);
     switch (state.verdict) {
     case SNES9X_READ: return STAGE_OK;
     case SNES9X_NOT_A_STATE: std::printf(MSG_NOT_A_STATE, path); break;

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "input/snes9x/freeze_blocks.h"
-#include "input/snes9x/snes9x_container.h"
+#include "input/state_container.h"
 
 enum Snes9xVerdict {
     SNES9X_READ,           // the console parts are taken
@@ -17,14 +17,17 @@ enum Snes9xVerdict {
 
 struct Snes9xState {
     Snes9xVerdict verdict;
-    Snes9xUnwrapped unwrapped;
+    UnwrappedState unwrapped;
     FreezeData freeze;
 };
 
-// Over the whole file, in place; on SNES9X_READ the console parts and the
-// register pages hold the state.
-Snes9xState read_snes9x_state(std::uint8_t* file, std::size_t size);
+// True when the core's bytes are Snes9x's freeze data.
+bool holds_snes9x_state(const std::uint8_t* core, std::size_t size);
+
+// Over the file's core bytes, its containers taken off (or found damaged);
+// on SNES9X_READ the console parts and the register pages hold the state.
+Snes9xState read_snes9x_state(const UnwrappedState& unwrapped, UnwrapResult unwrap);
 
 // The state stage for a Snes9x file: -1 with the console parts taken, or 0
 // with one message printed.
-int load_snes9x_state(const char* path, std::uint8_t* file, std::size_t size);
+int load_snes9x_state(const char* path, const UnwrappedState& unwrapped, UnwrapResult unwrap);

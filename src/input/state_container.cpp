@@ -1,11 +1,10 @@
-#include "input/snes9x/snes9x_container.h"
+#include "input/state_container.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 #include "input/le_bytes.h"
-#include "input/snes9x/freeze_blocks.h"
 #include "platform/inflate.h"
 
 namespace {
@@ -29,7 +28,7 @@ constexpr char RASTATE_MEM[] = "MEM ";
 constexpr char RASTATE_END[] = "END ";
 constexpr std::size_t RASTATE_TAG_SIZE = 4;
 
-// The inflated state: the largest real one (the standalone program's, with
+// The inflated state: the largest real one (the standalone Snes9x's, with
 // its screenshot, about 1.6 MB) is kept whole; the inflating goes on past
 // this only to check the stream, and stops at INFLATED_MAX, past anything a
 // real state holds.
@@ -45,23 +44,27 @@ bool begins_with(const std::uint8_t* bytes, std::size_t size, const std::uint8_t
 
 InflateSink inflated_sink() { return InflateSink{Inflated, INFLATED_KEEP_SIZE, 0, INFLATED_MAX}; }
 
-// The whole inflated stream, or nothing: what was inflated past the kept
-// block is no freeze data that can be read.
+// What was inflated, as far as it was kept; true when that is the whole
+// stream (what was inflated past the kept block is no state that can be read).
 bool inflated_whole(const InflateSink& sink, std::uint8_t*& data, std::size_t& size)
 {
-    if (sink.total > INFLATED_KEEP_SIZE) {
-        return false;
-    }
     data = Inflated;
-    size = static_cast<std::size_t>(sink.total);
-    return true;
+    size = static_cast<std::size_t>(sink.total < INFLATED_KEEP_SIZE ? sink.total : INFLATED_KEEP_SIZE);
+    return sink.total <= INFLATED_KEEP_SIZE;
+}
+
+// A damaged stream still shows what it began with, which tells whose it was.
+UnwrapResult damaged(const InflateSink& sink, std::uint8_t*& data, std::size_t& size)
+{
+    inflated_whole(sink, data, size);
+    return UNWRAP_DAMAGED;
 }
 
 UnwrapResult inflate_gzip(const std::uint8_t* file, std::size_t size, std::uint8_t*& data, std::size_t& out)
 {
     InflateSink sink = inflated_sink();
     if (inflate_stream(file, size, WRAPPED_GZIP, sink) != INFLATE_DONE) {
-        return UNWRAP_DAMAGED;
+        return damaged(sink, data, out);
     }
     return inflated_whole(sink, data, out) ? UNWRAPPED : UNWRAP_DAMAGED;
 }
@@ -86,12 +89,12 @@ UnwrapResult inflate_rzip(const std::uint8_t* file, std::size_t size, std::uint8
         const std::uint32_t length = read_u32le(file + at);
         at += RZIP_CHUNK_HEAD;
         if (size - at < length || inflate_stream(file + at, length, WRAPPED_ZLIB, sink) != INFLATE_DONE) {
-            return UNWRAP_DAMAGED;
+            return damaged(sink, data, out);
         }
         at += length;
     }
     if (sink.total != total) {
-        return UNWRAP_DAMAGED;
+        return damaged(sink, data, out);
     }
     return inflated_whole(sink, data, out) ? UNWRAPPED : UNWRAP_DAMAGED;
 }
@@ -107,13 +110,14 @@ UnwrapResult open_rastate(std::uint8_t* bytes, std::size_t size, std::uint8_t*& 
         if (std::memcmp(tag, RASTATE_END, RASTATE_TAG_SIZE) == 0) {
             break;
         }
+        if (std::memcmp(tag, RASTATE_MEM, RASTATE_TAG_SIZE) == 0) {
+            // Cut inside the core's bytes: damaged, though what is there still tells whose they are.
+            data = bytes + at;
+            out = size - at < length ? size - at : length;
+            return size - at < length ? UNWRAP_DAMAGED : UNWRAPPED;
+        }
         if (size - at < length) {
             return UNWRAP_DAMAGED;
-        }
-        if (std::memcmp(tag, RASTATE_MEM, RASTATE_TAG_SIZE) == 0) {
-            data = bytes + at;
-            out = length;
-            return UNWRAPPED;
         }
         const std::size_t padded = (length + RASTATE_ALIGNMENT - 1) / RASTATE_ALIGNMENT * RASTATE_ALIGNMENT;
         if (size - at < padded) {
@@ -126,15 +130,15 @@ UnwrapResult open_rastate(std::uint8_t* bytes, std::size_t size, std::uint8_t*& 
 
 }  // namespace
 
-bool looks_like_snes9x(const std::uint8_t* file, std::size_t got)
+bool is_state_container(const std::uint8_t* file, std::size_t got)
 {
     return begins_with(file, got, GZIP_MAGIC) || begins_with(file, got, RZIP_MAGIC) ||
-           begins_with(file, got, RASTATE_MAGIC) || is_freeze_signed(file, got);
+           begins_with(file, got, RASTATE_MAGIC);
 }
 
-UnwrapResult unwrap_snes9x(std::uint8_t* file, std::size_t size, Snes9xUnwrapped& unwrapped)
+UnwrapResult unwrap_state_container(std::uint8_t* file, std::size_t size, UnwrappedState& unwrapped)
 {
-    unwrapped = Snes9xUnwrapped{COMPRESSION_NONE, false, file, size};
+    unwrapped = UnwrappedState{COMPRESSION_NONE, false, file, size};
     UnwrapResult result = UNWRAPPED;
     if (begins_with(file, size, GZIP_MAGIC)) {
         unwrapped.compression = COMPRESSION_GZIP;
@@ -143,15 +147,11 @@ UnwrapResult unwrap_snes9x(std::uint8_t* file, std::size_t size, Snes9xUnwrapped
         unwrapped.compression = COMPRESSION_RZIP;
         result = inflate_rzip(file, size, unwrapped.data, unwrapped.size);
     }
-    if (result != UNWRAPPED) {
-        return result;
-    }
+    // A damaged stream is looked into as far as it inflated.
     if (begins_with(unwrapped.data, unwrapped.size, RASTATE_MAGIC)) {
         unwrapped.rastate = true;
-        result = open_rastate(unwrapped.data, unwrapped.size, unwrapped.data, unwrapped.size);
-        if (result != UNWRAPPED) {
-            return result;
-        }
+        const UnwrapResult opened = open_rastate(unwrapped.data, unwrapped.size, unwrapped.data, unwrapped.size);
+        return result == UNWRAPPED ? opened : result;
     }
-    return is_freeze_signed(unwrapped.data, unwrapped.size) ? UNWRAPPED : UNWRAP_NOT_SNES9X;
+    return result;
 }

@@ -1,0 +1,44 @@
+#include "info/bsnes_summary.h"
+
+#include <cstdio>
+
+#include "info/info_print.h"
+#include "input/console_parts.h"
+
+BsnesSummary summarize_bsnes(const UnwrappedState& unwrapped, UnwrapResult unwrap)
+{
+    BsnesSummary summary = {};
+    summary.state = read_bsnes_state(unwrapped, unwrap);
+    if (summary.state.verdict == BSNES_READ) {
+        summary.console = summarize_console();
+    }
+    return summary;
+}
+
+void print_bsnes(const BsnesSummary& summary)
+{
+    const BsnesState& state = summary.state;
+    switch (state.verdict) {
+    case BSNES_READ: break;
+    case BSNES_DAMAGED:
+        print_item("Convertible:", "no (the file is damaged: cut, a container that does not open whole, or a length "
+                                   "that no layout has with any cartridge RAM)");
+        return;
+    case BSNES_OTHER_VERSION:
+        print_item("Convertible:", "no (a version this program cannot read)");
+        return;
+    }
+    if (state.hash != nullptr) {
+        // The ROM it was saved with, so that a user can hold the ROM given against it.
+        print_name("ROM SHA-256:");
+        std::fwrite(state.hash, 1, MERCURY_HASH_SIZE, stdout);
+        std::putchar('\n');
+    }
+    if (state.cartridge_ram != 0) {
+        print_name("Cartridge RAM:");
+        std::printf("%zu KiB in the state; not carried (the unit keeps its own)\n", state.cartridge_ram / 1024);
+    }
+    print_console(summary.console, "the sound processor's state is in the file; it is not carried into a real-time save");
+    print_picture(PpuRegisterPage, CpuRegisterPage);
+    print_item("Convertible:", "yes");
+}

@@ -1,0 +1,176 @@
+#include "input/bsnes/bsnes_state.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "input/bsnes/bsnes_console.h"
+#include "input/input_messages.h"
+#include "input/le_bytes.h"
+#include "input/text_bytes.h"
+#include "stage_result.h"
+
+namespace {
+
+// bsnes-mercury's profiles: only the accuracy profile's layout is read.
+struct MercuryProfile {
+    const char* text;
+    const char* name;
+    bool read;
+};
+constexpr MercuryProfile MercuryProfiles[] = {
+    {"Accuracy", "accuracy", true},
+    {"Balanced", "balanced", false},
+    {"Performance", "performance", false},
+};
+
+// bsnes's version texts read here, with the layout of each PPU; bsnes-hd
+// says 114.2 and keeps its fast PPU's VRAM in a larger area.
+struct BsnesVersion {
+    const char* text;
+    BsnesLayout fast;
+    BsnesLayout accurate;
+};
+constexpr BsnesVersion BsnesVersions[] = {
+    {"115", BSNES_115_FAST, BSNES_115_ACCURATE},
+    {"115.1", BSNES_1151_FAST, BSNES_1151_ACCURATE},
+    {"114.2", BSNES_HD_FAST, BSNES_115_ACCURATE},
+    {"114.2", BSNES_115_FAST, BSNES_115_ACCURATE},  // mainline bsnes said 114.2 for a while, with 115's fields
+};
+
+// A zero-padded text field of the header, printable or shown as '?'.
+void header_text(const std::uint8_t* field, std::size_t size, char* text)
+{
+    std::size_t n = 0;
+    while (n < size && field[n] != 0) {
+        text[n] = is_printable(field[n]) ? static_cast<char>(field[n]) : '?';
+        ++n;
+    }
+    text[n] = '\0';
+}
+
+bool text_is(const std::uint8_t* field, std::size_t size, const char* text)
+{
+    const std::size_t length = std::strlen(text);
+    return length < size && std::memcmp(field, text, length) == 0 &&
+           std::all_of(field + length, field + size, [](std::uint8_t byte) { return byte == 0; });
+}
+
+// The cartridge RAM that makes the state's length the layout's: none, or
+// 1 KiB << n bytes.
+bool cartridge_ram_of(std::size_t size, BsnesLayout layout, std::size_t& ram)
+{
+    const std::size_t base = BsnesLayouts[layout].size;
+    if (size < base) {
+        return false;
+    }
+    ram = size - base;
+    if (ram == 0) {
+        return true;
+    }
+    return ram >= CARTRIDGE_RAM_MIN && ram <= CARTRIDGE_RAM_MAX && (ram & (ram - 1)) == 0;
+}
+
+void read_mercury(const std::uint8_t* data, std::size_t size, BsnesState& state)
+{
+    const std::uint32_t version = read_u32le(data + MERCURY_VERSION);
+    for (const MercuryProfile& profile : MercuryProfiles) {
+        if (!text_is(data + MERCURY_PROFILE, MERCURY_PROFILE_SIZE, profile.text)) continue;
+        std::snprintf(state.version, sizeof state.version, "%u (bsnes-mercury, %s profile)", version, profile.name);
+        if (version != MERCURY_VERSION_READ || !profile.read) {
+            state.verdict = BSNES_OTHER_VERSION;
+            return;
+        }
+        state.hash = data + MERCURY_HASH;
+        state.layout = BSNES_MERCURY_ACCURACY;
+        state.verdict = cartridge_ram_of(size, state.layout, state.cartridge_ram) ? BSNES_READ : BSNES_DAMAGED;
+        return;
+    }
+}
+
+void read_bsnes(const std::uint8_t* data, std::size_t size, BsnesState& state)
+{
+    header_text(data + BSNES_VERSION, BSNES_VERSION_SIZE, state.version);
+    const bool fast = data[BSNES_FAST_PPU] == 1;
+    if (read_u32le(data + BSNES_STATE_SIZE) != size || data[BSNES_FAST_PPU] > 1) {
+        return;  // damaged: cut, or more after it
+    }
+    bool known = false;
+    for (const BsnesVersion& version : BsnesVersions) {
+        if (!text_is(data + BSNES_VERSION, BSNES_VERSION_SIZE, version.text)) continue;
+        known = true;
+        const BsnesLayout layout = fast ? version.fast : version.accurate;
+        if (cartridge_ram_of(size, layout, state.cartridge_ram)) {
+            state.layout = layout;
+            state.verdict = BSNES_READ;
+            break;
+        }
+    }
+    if (!known) {
+        state.verdict = BSNES_OTHER_VERSION;
+    } else if (data[BSNES_SYNCHRONIZED] != 1) {
+        // A run-ahead state, saved mid-instruction with more data after it.
+        std::strncat(state.version, " (an unsynchronized run-ahead state)", sizeof state.version - std::strlen(state.version) - 1);
+        state.verdict = BSNES_OTHER_VERSION;
+    }
+}
+
+}  // namespace
+
+bool holds_bsnes_state(const std::uint8_t* core, std::size_t size)
+{
+    return size >= BST_SIGNATURE_SIZE && std::memcmp(core, BST_SIGNATURE, BST_SIGNATURE_SIZE) == 0;
+}
+
+BsnesState read_bsnes_state(const UnwrappedState& unwrapped, UnwrapResult unwrap)
+{
+    BsnesState state = {};
+    state.unwrapped = unwrapped;
+    state.verdict = BSNES_DAMAGED;
+    const std::uint8_t* data = unwrapped.data;
+    const std::size_t size = unwrapped.size;
+    if (unwrap == UNWRAP_DAMAGED || !holds_bsnes_state(data, size) || size < MERCURY_CARTRIDGE_RAM) {
+        return state;
+    }
+    // bsnes-mercury names its profile where bsnes 115 has its description.
+    read_mercury(data, size, state);
+    if (state.version[0] == '\0') {
+        read_bsnes(data, size, state);
+    }
+    if (state.verdict == BSNES_READ) {
+        take_bsnes_console(unwrapped.data, state.layout, state.cartridge_ram);
+    }
+    return state;
+}
+
+int load_bsnes_state(const char* path, const UnwrappedState& unwrapped, UnwrapResult unwrap)
+{
+    const BsnesState state = read_bsnes_state(unwrapped, unwrap);
+    switch (state.verdict) {
+    case BSNES_READ: return STAGE_OK;
+    case BSNES_DAMAGED: std::printf(MSG_DAMAGED_BSNES_STATE, path); break;
+    case BSNES_OTHER_VERSION: std::printf(MSG_OTHER_BSNES_VERSION, path, state.version); break;
+    }
+    return STAGE_FAILED;
+}
+
+void bsnes_kind_name(const BsnesState& state, char* text, std::size_t size)
+{
+    const UnwrappedState& unwrapped = state.unwrapped;
+    const char* container = unwrapped.compression == COMPRESSION_RZIP ? ", RetroArch RZIP container"
+                            : unwrapped.compression == COMPRESSION_GZIP ? ", gzip"
+                            : unwrapped.rastate                         ? ", RetroArch container"
+                                                                        : "";
+    if (state.verdict != BSNES_READ) {
+        std::snprintf(text, size, "bsnes state%s%s%s", state.version[0] ? ", version " : "", state.version, container);
+        return;
+    }
+    const BsnesLayoutFacts& facts = BsnesLayouts[state.layout];
+    if (facts.family == FAMILY_MERCURY) {
+        std::snprintf(text, size, "bsnes-mercury state, %s%s", facts.ppu, container);
+    } else {
+        std::snprintf(text, size, "%s state, version %s, %s%s", facts.core, state.version, facts.ppu, container);
+    }
+}
