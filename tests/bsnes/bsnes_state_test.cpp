@@ -29,7 +29,7 @@ const std::string ZsnesDir = SAVEMORPH_ZSNES_FIXTURES;
 bool fixtures_present() { return file_exists(BsnesDir + "/REGTEST_MIXED_bsnes115.state"); }
 
 // The raw states of each layout read, then the RetroArch files with the raw state each holds.
-const char* const RawKinds[] = {"mercury-accuracy", "bsnes115", "bsnes115-ppuacc", "bsnes115.1",
+const char* const RawKinds[] = {"mercury-accuracy", "mercury-balanced", "mercury-performance", "bsnes115", "bsnes115-ppuacc", "bsnes115.1",
                                 "bsnes115.1-ppuacc", "bsneshd", "bsneshd-ppuacc"};
 struct Wrapped {
     const char* kind;

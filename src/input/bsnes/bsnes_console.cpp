@@ -55,17 +55,19 @@ std::uint8_t window_nibble(BsnesField one_invert, BsnesField one_enable, BsnesFi
 // $2115's increment code from the step kept: 1, 32, 128 (codes 2 and 3 alike).
 std::uint8_t increment_code(std::uint32_t step) { return step == 1 ? 0 : step == 32 ? 1 : 2; }
 
-// $2106: bsnes keeps the size plus one and an enable per background;
-// bsnes-mercury keeps, per background, the size where it is on, else 0.
+// $2106's size and the enable of each background.
 std::uint8_t mosaic_byte()
 {
     constexpr BsnesField Mosaics[4] = {BF_BG1_MOSAIC, BF_BG2_MOSAIC, BF_BG3_MOSAIC, BF_BG4_MOSAIC};
+    const MosaicKept kept_as = BsnesLayouts[Layout].mosaic;
+    std::uint32_t size = kept_as == MOSAIC_SIZE_PLUS_ONE ? field(BF_MOSAIC_SIZE) - 1
+                         : kept_as == MOSAIC_SIZE        ? field(BF_MOSAIC_SIZE)
+                                                         : 0;
     std::uint8_t enables = 0;
-    std::uint32_t size = kept(BF_MOSAIC_SIZE) ? field(BF_MOSAIC_SIZE) - 1 : 0;
     for (int bg = 0; bg < 4; ++bg) {
         const std::uint32_t value = field(Mosaics[bg]);
         if (value != 0) enables |= low8(1u << bg);
-        if (!kept(BF_MOSAIC_SIZE) && value != 0) size = value;
+        if (kept_as == MOSAIC_PER_BACKGROUND && value != 0) size = value;
     }
     return low8((size & 0x0F) << 4 | enables);
 }
@@ -109,8 +111,9 @@ void take_ppu_page()
     p[0x00] = bit(BF_DISPLAY_DISABLE, 7) | low8(field(BF_BRIGHTNESS) & 0x0F);                        // $2100
     p[0x01] = low8(field(BF_OBJ_BASE_SIZE) << 5 | field(BF_OBJ_NAMESELECT) << 3 |
                    (word_address(BF_OBJ_TILEDATA) >> 13 & 0x07));                                   // $2101
-    p[0x02] = low8(field(BF_OAM_BASE) >> 1);                                                         // $2102
-    p[0x03] = low8(field(BF_OAM_BASE) >> 9 & 0x01) | bit(BF_OAM_PRIORITY, 7);                        // $2103
+    const std::uint32_t oam_base = BsnesLayouts[Layout].oam_base_in_words ? field(BF_OAM_BASE) : field(BF_OAM_BASE) >> 1;
+    p[0x02] = low8(oam_base);                                                                        // $2102
+    p[0x03] = low8(oam_base >> 8 & 0x01) | bit(BF_OAM_PRIORITY, 7);                                  // $2103
     p[0x05] = low8(field(BF_BG_MODE) & 0x07) | bit(BF_BG3_PRIORITY, 3) | bit(BF_BG1_TILE_SIZE, 4) |
               bit(BF_BG2_TILE_SIZE, 5) | bit(BF_BG3_TILE_SIZE, 6) | bit(BF_BG4_TILE_SIZE, 7);         // $2105
     p[0x06] = mosaic_byte();                                                                         // $2106

@@ -14,16 +14,16 @@
 
 namespace {
 
-// bsnes-mercury's profiles: only the accuracy profile's layout is read.
+// bsnes-mercury's profiles, each a layout of its own.
 struct MercuryProfile {
     const char* text;
     const char* name;
-    bool read;
+    BsnesLayout layout;
 };
 constexpr MercuryProfile MercuryProfiles[] = {
-    {"Accuracy", "accuracy", true},
-    {"Balanced", "balanced", false},
-    {"Performance", "performance", false},
+    {"Accuracy", "accuracy", BSNES_MERCURY_ACCURACY},
+    {"Balanced", "balanced", BSNES_MERCURY_BALANCED},
+    {"Performance", "performance", BSNES_MERCURY_PERFORMANCE},
 };
 
 // bsnes's version texts read here, with the layout of each PPU; bsnes-hd
@@ -79,12 +79,12 @@ void read_mercury(const std::uint8_t* data, std::size_t size, BsnesState& state)
     for (const MercuryProfile& profile : MercuryProfiles) {
         if (!text_is(data + MERCURY_PROFILE, MERCURY_PROFILE_SIZE, profile.text)) continue;
         std::snprintf(state.version, sizeof state.version, "%u (bsnes-mercury, %s profile)", version, profile.name);
-        if (version != MERCURY_VERSION_READ || !profile.read) {
+        if (version != MERCURY_VERSION_READ) {
             state.verdict = BSNES_OTHER_VERSION;
             return;
         }
         state.hash = data + MERCURY_HASH;
-        state.layout = BSNES_MERCURY_ACCURACY;
+        state.layout = profile.layout;
         state.verdict = cartridge_ram_of(size, state.layout, state.cartridge_ram) ? BSNES_READ : BSNES_DAMAGED;
         return;
     }
