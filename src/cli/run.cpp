@@ -5,6 +5,7 @@
 
 #include "cli/usage.h"
 #include "info/run_info.h"
+#include "input/bsnes/bsnes_files.h"
 #include "input/console_parts.h"
 #include "input/load_state_image.h"
 #include "input/rom_tag.h"
@@ -18,9 +19,18 @@
 // Program name plus the state, ROM and output paths.
 static constexpr int REQUIRED_ARGUMENTS = 4;
 
+// "--entry NAME": which state of an archive that holds several the run takes.
+static constexpr int ENTRY_ARGUMENTS = 2;
+
 int run_savemorph(int argc, char** argv)
 {
     forget_opened_files();
+    choose_bsz_entry(nullptr);
+    if (argc > ENTRY_ARGUMENTS && std::strcmp(argv[1], "--entry") == 0) {
+        choose_bsz_entry(argv[2]);
+        argc -= ENTRY_ARGUMENTS;
+        argv += ENTRY_ARGUMENTS;
+    }
     // Alone on the command line, and only then: with three or more
     // arguments every one is a path.
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {

@@ -18,6 +18,12 @@ BsnesSummary summarize_bsnes(const UnwrappedState& unwrapped, UnwrapResult unwra
 void print_bsnes(const BsnesSummary& summary)
 {
     const BsnesState& state = summary.state;
+    // An archive's states by the names --entry takes.
+    for (int n = 0; n < state.entries; ++n) {
+        print_name(n == 0 ? "States:" : "");
+        const BszEntry& entry = bsz_entries()[n];
+        std::printf("%s%s\n", entry.name, &entry == state.entry ? " (shown here)" : "");
+    }
     switch (state.verdict) {
     case BSNES_READ: break;
     case BSNES_DAMAGED:
@@ -26,6 +32,12 @@ void print_bsnes(const BsnesSummary& summary)
         return;
     case BSNES_OTHER_VERSION:
         print_item("Convertible:", "no (a version this program cannot read)");
+        return;
+    case BSNES_SEVERAL_STATES:
+        print_item("Convertible:", "choose one of its states with --entry \"NAME\"");
+        return;
+    case BSNES_NO_SUCH_ENTRY:
+        print_item("Convertible:", "no (it holds no state of the name chosen)");
         return;
     }
     if (state.hash != nullptr) {

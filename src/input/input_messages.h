@@ -22,5 +22,9 @@ inline constexpr char MSG_DAMAGED_SNES9X_STATE[] = "\nERROR: File [%s] is a dama
 inline constexpr char MSG_OTHER_BSNES_VERSION[] =
     "\nERROR: File [%s] is a bsnes state of version %s, which this program cannot read.\n";
 inline constexpr char MSG_DAMAGED_BSNES_STATE[] = "\nERROR: File [%s] is a damaged bsnes state.\n";
+inline constexpr char MSG_SEVERAL_BSNES_STATES[] =
+    "\nERROR: File [%s] holds %d states; choose one with --entry, which savemorph --info lists.\n";
+inline constexpr char MSG_NO_SUCH_BSNES_STATE[] =
+    "\nERROR: File [%s] holds no state named [%s]; savemorph --info lists its states.\n";
 inline constexpr char MSG_STATE_WITHOUT_PICTURE_REGISTERS[] =
     "\nERROR: File [%s] is a ZSNES save state without the picture registers, which this program cannot convert.\n";

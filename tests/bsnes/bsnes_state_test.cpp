@@ -11,6 +11,8 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/files.h"
 #include "support/process.h"
@@ -88,4 +90,167 @@ TEST(BsnesFixtures, EveryLayoutOfEveryProgramGivesWhatTheProgramWrote)
         }
     }
 #endif
+}
+
+namespace {
+
+void put_u32(Bytes& bytes, std::size_t at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+// A stored ZIP of these entries, as the standalone bsnes writes its .bsz.
+Bytes bsz_of(const std::vector<std::pair<std::string, Bytes>>& entries)
+{
+    Bytes zip;
+    auto put = [&zip](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) zip.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    };
+    std::vector<std::uint32_t> offsets;
+    for (const auto& [name, data] : entries) {
+        offsets.push_back(static_cast<std::uint32_t>(zip.size()));
+        const auto size = static_cast<std::uint32_t>(data.size());
+        put(0x04034B50, 4); put(20, 2); put(0, 2); put(0, 2); put(0, 4); put(0, 4); put(size, 4); put(size, 4);
+        put(static_cast<std::uint32_t>(name.size()), 2); put(0, 2);
+        zip.insert(zip.end(), name.begin(), name.end());
+        zip.insert(zip.end(), data.begin(), data.end());
+    }
+    const auto directory = static_cast<std::uint32_t>(zip.size());
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+        const auto& [name, data] = entries[n];
+        const auto size = static_cast<std::uint32_t>(data.size());
+        put(0x02014B50, 4); put(20, 2); put(20, 2); put(0, 2); put(0, 2); put(0, 4); put(0, 4); put(size, 4); put(size, 4);
+        put(static_cast<std::uint32_t>(name.size()), 2); put(0, 2); put(0, 2); put(0, 2); put(0, 2); put(0, 4); put(offsets[n], 4);
+        zip.insert(zip.end(), name.begin(), name.end());
+    }
+    const auto count = static_cast<std::uint32_t>(entries.size());
+    put(0x06054B50, 4); put(0, 2); put(0, 2); put(count, 2); put(count, 2);
+    put(static_cast<std::uint32_t>(zip.size()) - directory, 4); put(directory, 4); put(0, 2);
+    return zip;
+}
+
+// The one .bst entry of a shared .bsz.
+Bytes bst_of_shared(const std::string& program)
+{
+    const Bytes bsz = read_file(BsnesDir + "/REGTEST_" + program + "_bsnes115.bsz");
+    const std::size_t name = 26;
+    const std::size_t data = 30 + (bsz[name] | bsz[name + 1] << 8);
+    const std::size_t size = bsz[18] | bsz[19] << 8 | bsz[20] << 16 | static_cast<std::size_t>(bsz[21]) << 24;
+    return Bytes(bsz.begin() + static_cast<long>(data), bsz.begin() + static_cast<long>(data + size));
+}
+
+}  // namespace
+
+TEST(BsnesStates, EachFileThatCannotBeReadIsRefusedWithItsMessage)
+{
+    if (!fixtures_present()) GTEST_SKIP() << "no bsnes fixtures at " << BsnesDir;
+    const Bytes fast = read_file(BsnesDir + "/REGTEST_MIXED_bsnes115.state");
+    const Bytes mercury = read_file(BsnesDir + "/REGTEST_MIXED_mercury-accuracy.state");
+    const Bytes rzip = read_file(BsnesDir + "/REGTEST_MIXED_ra114_bsnes115.state");
+    const Bytes bst = bst_of_shared("MIXED");
+    const std::string damaged = "is a damaged bsnes state.";
+    auto version = [](const std::string& text) { return "is a bsnes state of version " + text + ", which this program cannot read."; };
+    struct Case {
+        const char* name;
+        std::function<Bytes()> file;
+        std::string message;  // after "ERROR: File [path] "
+    };
+    const Case cases[] = {
+        {"bsnes 114.1", [&] { Bytes f = fast; std::copy_n("114.1", 5, f.begin() + 8); return f; }, version("114.1")},
+        {"a mercury serializer of another version", [&] { Bytes f = mercury; f[4] = 28; return f; },
+         version("28 (bsnes-mercury, accuracy profile)")},
+        {"an unsynchronized run-ahead state", [&] { Bytes f = fast; f[536] = 0; return f; },
+         version("115 (an unsynchronized run-ahead state)")},
+        {"a state cut short", [&] { return Bytes(fast.begin(), fast.begin() + 200000); }, damaged},
+        {"a length no cartridge RAM gives", [&] {
+             Bytes f = fast;
+             f.insert(f.end(), 3, 0);
+             put_u32(f, 4, static_cast<std::uint32_t>(f.size()));
+             return f;
+         }, damaged},
+        {"a PPU byte out of its range", [&] { Bytes f = fast; f[537] = 2; return f; }, damaged},
+        {"an RZIP file cut short", [&] { return Bytes(rzip.begin(), rzip.begin() + static_cast<long>(rzip.size() - 200)); }, damaged},
+        {"a .bst whose packed state is cut", [&] { return Bytes(bst.begin(), bst.begin() + 20000); }, damaged},
+        {"a .bst claiming a 1 TiB state", [&] { Bytes f = bst; f[12 + 5] = 1; return f; }, damaged},
+        {"a .bsz of two states, none chosen", [&] { return bsz_of({{"Quick/Slot 1.bst", bst}, {"Quick/Slot 2.bst", bst}}); },
+         "holds 2 states; choose one with --entry, which savemorph --info lists."},
+        {"a .bsz whose directory is cut", [&] {
+             const Bytes f = bsz_of({{"Quick/Slot 1.bst", bst}});
+             return Bytes(f.begin(), f.end() - 30);
+         }, damaged},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        const std::string state = dir.path("game.state");
+        write_file(state, c.file());
+        const std::string out = dir.path("SFGAME.S01");
+        const RunResult run = run_program({state, ZsnesDir + "/REGTEST_MIXED.sfc", out});
+        EXPECT_EQ(run.exit_status, 1) << c.name;
+        EXPECT_EQ(run.output, "\nERROR: File [" + state + "] " + c.message + "\n") << c.name;
+        EXPECT_FALSE(file_exists(out)) << c.name;
+    }
+}
+
+TEST(BsnesStates, AnArchiveOfSeveralStatesConvertsTheOneChosenAndTheCartridgeRamMovesNothing)
+{
+    if (!fixtures_present()) GTEST_SKIP() << "no bsnes fixtures at " << BsnesDir;
+    TempDir dir;
+    auto convert = [&](const std::vector<std::string>& args, const std::string& out) {
+        std::remove(out.c_str());
+        const RunResult run = run_program(args);
+        EXPECT_EQ(run.exit_status, 0) << run.output;
+        return file_exists(out) ? read_file(out) : Bytes{};
+    };
+    // The standalone program's slot 1 of MIXED and of EDGE in one archive.
+    const std::string bsz = dir.path("GAME.bsz");
+    write_file(bsz, bsz_of({{"Quick/Slot 1.bst", bst_of_shared("MIXED")}, {"Quick/Slot 2.bst", bst_of_shared("EDGE")}}));
+    const std::string edge_rom = ZsnesDir + "/REGTEST_EDGE.sfc";
+    const std::string out = dir.path("SFGAME.S01");
+    const Bytes chosen = convert({"--entry", "Quick/Slot 2.bst", bsz, edge_rom, out}, out);
+    const std::string alone = dir.path("alone.bsz");
+    write_file(alone, read_file(BsnesDir + "/REGTEST_EDGE_bsnes115.bsz"));
+    EXPECT_EQ(first_difference(chosen, convert({alone, edge_rom, out}, out)), "");
+    const RunResult missing = run_program({"--entry", "Quick/Slot 9.bst", bsz, edge_rom, out});
+    EXPECT_EQ(missing.exit_status, 1);
+    EXPECT_EQ(missing.output, "\nERROR: File [" + bsz + "] holds no state named [Quick/Slot 9.bst]; savemorph --info lists its states.\n");
+    const std::string info = run_program({"--info", bsz}).output;
+    EXPECT_NE(info.find("States:        Quick/Slot 1.bst\n               Quick/Slot 2.bst\n"), std::string::npos) << info;
+    // 8 KiB of cartridge RAM before every field: the same save.
+    for (const char* kind : {"bsnes115", "mercury-accuracy"}) {
+        Bytes state = read_file(BsnesDir + "/REGTEST_MIXED_" + std::string(kind) + ".state");
+        const std::size_t ram_at = std::string(kind) == "bsnes115" ? 558 : 600;
+        state.insert(state.begin() + static_cast<long>(ram_at), 0x2000, 0x5A);
+        if (std::string(kind) == "bsnes115") put_u32(state, 4, static_cast<std::uint32_t>(state.size()));
+        const std::string with_ram = dir.path("ram.state");
+        write_file(with_ram, state);
+        const std::string plain = BsnesDir + "/REGTEST_MIXED_" + std::string(kind) + ".state";
+        const std::string rom = ZsnesDir + "/REGTEST_MIXED.sfc";
+        EXPECT_EQ(first_difference(convert({with_ram, rom, out}, out), convert({plain, rom, out}, out)), "") << kind;
+        EXPECT_NE(run_program({"--info", with_ram}).output.find("Cartridge RAM: 8 KiB"), std::string::npos) << kind;
+    }
+}
+
+TEST(BsnesStates, TheInformationModeNamesEachCoreVersionPpuAndContainer)
+{
+    if (!fixtures_present()) GTEST_SKIP() << "no bsnes fixtures at " << BsnesDir;
+    struct Case { const char* kind; const char* line; } cases[] = {
+        {"bsnes115.state", "Kind:          bsnes state, version 115, fast PPU\n"},
+        {"bsnes115.1-ppuacc.state", "Kind:          bsnes state, version 115.1, accurate PPU\n"},
+        {"bsneshd.state", "Kind:          bsnes-hd state, version 114.2, fast PPU\n"},
+        {"mercury-balanced.state", "Kind:          bsnes-mercury state, balanced profile\n"},
+        {"ra114_bsnes115.state", "Kind:          bsnes state, version 115, fast PPU, RetroArch RZIP container\n"},
+        {"ra114_mercury-accuracy.state", "Kind:          bsnes-mercury state, accuracy profile, RetroArch RZIP container\n"},
+        {"bsnes115.bsz", "Kind:          bsnes state, version 115, fast PPU, the standalone program's .bsz archive\n"},
+    };
+    for (const Case& c : cases) {
+        const RunResult run = run_program({"--info", BsnesDir + "/REGTEST_MIXED_" + c.kind});
+        EXPECT_EQ(run.exit_status, 0) << c.kind;
+        for (const std::string& line : {std::string(c.line), std::string("PB:PC:         00:837C\n"),
+                                       std::string("BG mode:       1\n"), std::string("Convertible:   yes\n")}) {
+            EXPECT_NE(run.output.find(line), std::string::npos) << c.kind << ": " << line << run.output;
+        }
+    }
+    const std::string mercury = run_program({"--info", BsnesDir + "/REGTEST_MIXED_mercury-accuracy.state"}).output;
+    EXPECT_NE(mercury.find("ROM SHA-256:   675f3964505abf5b5639bfc7277e9fdbb1a2cda6ca4cd78fa77ba71d62684bd0\n"), std::string::npos)
+        << mercury;
 }

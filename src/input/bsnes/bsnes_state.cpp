@@ -117,11 +117,52 @@ void read_bsnes(const std::uint8_t* data, std::size_t size, BsnesState& state)
     }
 }
 
+BszEntry Entries[BSZ_ENTRIES_MAX];
+
+// The standalone program's containers taken off: from a .bsz the state
+// chosen (or its only one), from a .bst the unpacked state. False with the
+// verdict set when that cannot be done.
+bool open_standalone_files(std::uint8_t*& data, std::size_t& size, BsnesState& state)
+{
+    if (!is_bsnes_file(data, size)) {
+        return true;
+    }
+    const std::uint8_t* bst = data;
+    std::size_t bst_size = size;
+    if (read_u32le(data) == ZIP_LOCAL_SIGNATURE) {
+        state.entries = list_bsz_entries(data, size, Entries, BSZ_ENTRIES_MAX);
+        if (state.entries <= 0) {
+            state.entries = 0;
+            return false;
+        }
+        const char* chosen = chosen_bsz_entry();
+        for (int n = 0; n < state.entries && state.entry == nullptr; ++n) {
+            if (chosen == nullptr ? state.entries == 1 : std::strcmp(Entries[n].name, chosen) == 0) {
+                state.entry = &Entries[n];
+            }
+        }
+        if (state.entry == nullptr) {
+            state.verdict = chosen == nullptr ? BSNES_SEVERAL_STATES : BSNES_NO_SUCH_ENTRY;
+            return false;
+        }
+        bst = state.entry->data;
+        bst_size = state.entry->size;
+    }
+    if (unpack_bst(bst, bst_size, data, size) != BST_FILE_READ) {
+        return false;
+    }
+    state.standalone = true;
+    return true;
+}
+
 }  // namespace
+
+const BszEntry* bsz_entries() { return Entries; }
 
 bool holds_bsnes_state(const std::uint8_t* core, std::size_t size)
 {
-    return size >= BST_SIGNATURE_SIZE && std::memcmp(core, BST_SIGNATURE, BST_SIGNATURE_SIZE) == 0;
+    return (size >= BST_SIGNATURE_SIZE && std::memcmp(core, BST_SIGNATURE, BST_SIGNATURE_SIZE) == 0) ||
+           is_bsnes_file(core, size);
 }
 
 BsnesState read_bsnes_state(const UnwrappedState& unwrapped, UnwrapResult unwrap)
@@ -129,9 +170,10 @@ BsnesState read_bsnes_state(const UnwrappedState& unwrapped, UnwrapResult unwrap
     BsnesState state = {};
     state.unwrapped = unwrapped;
     state.verdict = BSNES_DAMAGED;
-    const std::uint8_t* data = unwrapped.data;
-    const std::size_t size = unwrapped.size;
-    if (unwrap == UNWRAP_DAMAGED || !holds_bsnes_state(data, size) || size < MERCURY_CARTRIDGE_RAM) {
+    std::uint8_t* data = unwrapped.data;
+    std::size_t size = unwrapped.size;
+    if (unwrap == UNWRAP_DAMAGED || !open_standalone_files(data, size, state) || size < MERCURY_CARTRIDGE_RAM ||
+        std::memcmp(data, BST_SIGNATURE, BST_SIGNATURE_SIZE) != 0) {
         return state;
     }
     // bsnes-mercury names its profile where bsnes 115 has its description.
@@ -140,7 +182,7 @@ BsnesState read_bsnes_state(const UnwrappedState& unwrapped, UnwrapResult unwrap
         read_bsnes(data, size, state);
     }
     if (state.verdict == BSNES_READ) {
-        take_bsnes_console(unwrapped.data, state.layout, state.cartridge_ram);
+        take_bsnes_console(data, state.layout, state.cartridge_ram);
     }
     return state;
 }
@@ -152,6 +194,8 @@ int load_bsnes_state(const char* path, const UnwrappedState& unwrapped, UnwrapRe
     case BSNES_READ: return STAGE_OK;
     case BSNES_DAMAGED: std::printf(MSG_DAMAGED_BSNES_STATE, path); break;
     case BSNES_OTHER_VERSION: std::printf(MSG_OTHER_BSNES_VERSION, path, state.version); break;
+    case BSNES_SEVERAL_STATES: std::printf(MSG_SEVERAL_BSNES_STATES, path, state.entries); break;
+    case BSNES_NO_SUCH_ENTRY: std::printf(MSG_NO_SUCH_BSNES_STATE, path, chosen_bsz_entry()); break;
     }
     return STAGE_FAILED;
 }
@@ -162,6 +206,8 @@ void bsnes_kind_name(const BsnesState& state, char* text, std::size_t size)
     const char* container = unwrapped.compression == COMPRESSION_RZIP ? ", RetroArch RZIP container"
                             : unwrapped.compression == COMPRESSION_GZIP ? ", gzip"
                             : unwrapped.rastate                         ? ", RetroArch container"
+                            : state.entries > 0                         ? ", the standalone program's .bsz archive"
+                            : state.standalone                          ? ", the standalone program's .bst"
                                                                         : "";
     if (state.verdict != BSNES_READ) {
         std::snprintf(text, size, "bsnes state%s%s%s", state.version[0] ? ", version " : "", state.version, container);

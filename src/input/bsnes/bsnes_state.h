@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "input/bsnes/bsnes_files.h"
 #include "input/bsnes/bsnes_layout.h"
 #include "input/state_container.h"
 
@@ -34,9 +35,11 @@ inline constexpr std::size_t CARTRIDGE_RAM_MIN = 0x400;
 inline constexpr std::size_t CARTRIDGE_RAM_MAX = 0x80000;
 
 enum BsnesVerdict {
-    BSNES_READ,           // the console parts are taken
-    BSNES_DAMAGED,        // cut, or of a length no layout has with any cartridge RAM, or a damaged container
-    BSNES_OTHER_VERSION,  // a version, profile or kind of state not read here
+    BSNES_READ,            // the console parts are taken
+    BSNES_DAMAGED,         // cut, or of a length no layout has with any cartridge RAM, or a damaged container
+    BSNES_OTHER_VERSION,   // a version, profile or kind of state not read here
+    BSNES_SEVERAL_STATES,  // a .bsz of several states, none chosen
+    BSNES_NO_SUCH_ENTRY,   // a .bsz without the state chosen
 };
 
 struct BsnesState {
@@ -46,9 +49,15 @@ struct BsnesState {
     char version[BSNES_VERSION_SIZE + 40];  // as the refusal and --info name it
     const std::uint8_t* hash;      // bsnes-mercury's SHA-256 text of the ROM, or nullptr
     UnwrappedState unwrapped;
+    bool standalone;               // the standalone program's .bst
+    int entries;                   // states in its .bsz archive, or 0 for no archive
+    const BszEntry* entry;         // the archive's state that was read, or nullptr
 };
 
-// True when the core's bytes begin with "BST1".
+// The states of the last .bsz archive read.
+const BszEntry* bsz_entries();
+
+// True when the core's bytes begin with "BST1", or are a .bst or a .bsz.
 bool holds_bsnes_state(const std::uint8_t* core, std::size_t size);
 
 // Over the core's bytes; on BSNES_READ the console parts and the register
