@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdio>
 #include <functional>
+#include <utility>
 
 #include "support/files.h"
 #include "support/process.h"
@@ -165,6 +167,48 @@ TEST(ResumedPicture, AStateTheRealSnes9xCoreSavedOfTheGameResumesToItsPicture)
         EXPECT_EQ(first_difference(this_save, save), "") << f.name;
     }
     expect_the_games_picture(game, save, "snes9x");
+}
+
+TEST(ResumedPicture, StatesTheMercuryCoresSavedOfTheGameResumeToItsPicture)
+{
+    // Debian's three bsnes-mercury cores run the game and serialize it; each
+    // state, raw and in RetroArch's RZIP container, converts to one save,
+    // whose WRAM and VRAM are the core's own, and which resumes to the
+    // game's picture.
+    if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
+    const TestGame game = build_test_game(ROM_LOW);
+    TempDir dir;
+    write_file(dir.path("game.sfc"), game.rom);
+    int cores = 0;
+    for (const char* profile : {"accuracy", "balanced", "performance"}) {
+        const std::string core = std::string("/usr/lib/x86_64-linux-gnu/libretro/bsnes_mercury_") + profile + "_libretro.so";
+        if (!file_exists(core)) {
+            std::printf("skipped: no %s (Debian: libretro-bsnes-mercury-%s)\n", core.c_str(), profile);
+            continue;
+        }
+        ++cores;
+        const CoreRun saved = run_on_core(core, game.rom, SNES9X_FRAMES, true);
+        ASSERT_TRUE(saved.ran) << profile << ": " << saved.error;
+        Bytes save;
+        for (const auto& [name, file] : {std::pair<std::string, Bytes>{"core.state", saved.state},
+                                         std::pair<std::string, Bytes>{"rzip.state", rzip_of(rastate_of(saved.state))}}) {
+            write_file(dir.path(name), file);
+            const RunResult converted = run_program({dir.path(name), dir.path("game.sfc"), dir.path("SFGAME.S01")});
+            ASSERT_EQ(converted.exit_status, 0) << profile << " " << name << ": " << converted.output;
+            const Bytes this_save = read_file(dir.path("SFGAME.S01"));
+            std::remove(dir.path("SFGAME.S01").c_str());
+            if (save.empty()) save = this_save;
+            EXPECT_EQ(first_difference(this_save, save), "") << profile << " " << name;
+        }
+        // WRAM as the core has it, less the resume frame pushed below S.
+        const std::uint16_t s = static_cast<std::uint16_t>(save[0x37FF6] | save[0x37FF7] << 8);
+        Bytes wram(save.begin(), save.begin() + 0x20000);
+        for (int i = 1; i <= 7; ++i) wram[static_cast<std::uint16_t>(s + i)] = saved.wram[static_cast<std::uint16_t>(s + i)];
+        EXPECT_EQ(first_difference(wram, saved.wram), "") << profile;
+        EXPECT_EQ(first_difference(Bytes(save.begin() + 0x20000, save.begin() + 0x30000), saved.vram), "") << profile;
+        expect_the_games_picture(game, save, std::string("mercury-") + profile);
+    }
+    if (cores == 0) GTEST_SKIP() << "no bsnes-mercury core is installed";
 }
 
 TEST(ResumedPicture, TheDemoConvertedAndMadeAResumeRomShowsTheDemosPicture)

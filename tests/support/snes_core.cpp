@@ -137,6 +137,11 @@ void write_all(int out, const void* data, std::size_t left)
     std::vector<std::uint8_t> wram(0x20000, 0);
     if (memory != nullptr) std::memcpy(wram.data(), memory, std::min<std::size_t>(memory_size, wram.size()));
     write_all(out, wram.data(), wram.size());
+    const auto video = symbol<void* (*)(unsigned)>(core, "retro_get_memory_data")(RETRO_MEMORY_VIDEO_RAM);
+    const auto video_size = symbol<std::size_t (*)(unsigned)>(core, "retro_get_memory_size")(RETRO_MEMORY_VIDEO_RAM);
+    std::vector<std::uint8_t> vram(0x10000, 0);
+    if (video != nullptr) std::memcpy(vram.data(), video, std::min<std::size_t>(video_size, vram.size()));
+    write_all(out, vram.data(), vram.size());
     const std::uint32_t size[2] = {Frame.width, Frame.height};
     write_all(out, size, sizeof size);
     write_all(out, Frame.pixels.data(), Frame.pixels.size() * sizeof(std::uint32_t));
@@ -229,13 +234,15 @@ CoreRun run_on_core(const std::string& path, const Bytes& rom, int frames, bool 
         return result;
     }
     constexpr std::size_t WRAM_BYTES = 0x20000;
+    constexpr std::size_t VRAM_BYTES = 0x10000;
     std::uint32_t size[2] = {0, 0};
-    if (received.size() < WRAM_BYTES + sizeof size) {
+    if (received.size() < WRAM_BYTES + VRAM_BYTES + sizeof size) {
         result.error = "the core gave no picture";
         return result;
     }
     result.wram.assign(received.begin(), received.begin() + WRAM_BYTES);
-    received.erase(0, WRAM_BYTES);
+    result.vram.assign(received.begin() + WRAM_BYTES, received.begin() + WRAM_BYTES + VRAM_BYTES);
+    received.erase(0, WRAM_BYTES + VRAM_BYTES);
     std::memcpy(size, received.data(), sizeof size);
     result.last_frame.width = size[0];
     result.last_frame.height = size[1];

@@ -22,6 +22,7 @@ struct CoreRun {
     std::string error;  // why it did not run
     Picture last_frame;
     Bytes wram;  // the console's work RAM after the last frame
+    Bytes vram;  // its video RAM, where the core gives it (zeros where not)
     Bytes state; // the core's retro_serialize bytes after the last frame, when asked for
 };
 
