@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/bsnes_files.h"
 #include "support/files.h"
 #include "support/process.h"
 #include "support/register_expectations.h"
@@ -97,36 +98,6 @@ namespace {
 void put_u32(Bytes& bytes, std::size_t at, std::uint32_t value)
 {
     for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
-// A stored ZIP of these entries, as the standalone bsnes writes its .bsz.
-Bytes bsz_of(const std::vector<std::pair<std::string, Bytes>>& entries)
-{
-    Bytes zip;
-    auto put = [&zip](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) zip.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-    };
-    std::vector<std::uint32_t> offsets;
-    for (const auto& [name, data] : entries) {
-        offsets.push_back(static_cast<std::uint32_t>(zip.size()));
-        const auto size = static_cast<std::uint32_t>(data.size());
-        put(0x04034B50, 4); put(20, 2); put(0, 2); put(0, 2); put(0, 4); put(0, 4); put(size, 4); put(size, 4);
-        put(static_cast<std::uint32_t>(name.size()), 2); put(0, 2);
-        zip.insert(zip.end(), name.begin(), name.end());
-        zip.insert(zip.end(), data.begin(), data.end());
-    }
-    const auto directory = static_cast<std::uint32_t>(zip.size());
-    for (std::size_t n = 0; n < entries.size(); ++n) {
-        const auto& [name, data] = entries[n];
-        const auto size = static_cast<std::uint32_t>(data.size());
-        put(0x02014B50, 4); put(20, 2); put(20, 2); put(0, 2); put(0, 2); put(0, 4); put(0, 4); put(size, 4); put(size, 4);
-        put(static_cast<std::uint32_t>(name.size()), 2); put(0, 2); put(0, 2); put(0, 2); put(0, 2); put(0, 4); put(offsets[n], 4);
-        zip.insert(zip.end(), name.begin(), name.end());
-    }
-    const auto count = static_cast<std::uint32_t>(entries.size());
-    put(0x06054B50, 4); put(0, 2); put(0, 2); put(count, 2); put(count, 2);
-    put(static_cast<std::uint32_t>(zip.size()) - directory, 4); put(directory, 4); put(0, 2);
-    return zip;
 }
 
 // The one .bst entry of a shared .bsz.
@@ -213,6 +184,11 @@ TEST(BsnesStates, AnArchiveOfSeveralStatesConvertsTheOneChosenAndTheCartridgeRam
     const RunResult missing = run_program({"--entry", "Quick/Slot 9.bst", bsz, edge_rom, out});
     EXPECT_EQ(missing.exit_status, 1);
     EXPECT_EQ(missing.output, "\nERROR: File [" + bsz + "] holds no state named [Quick/Slot 9.bst]; savemorph --info lists its states.\n");
+    // A .bst packed here from the raw state of the same slot: the same save.
+    const std::string bst = dir.path("slot.bst");
+    write_file(bst, bst_of(read_file(BsnesDir + "/REGTEST_EDGE_bsnes115.state")));
+    const std::string raw = BsnesDir + "/REGTEST_EDGE_bsnes115.state";
+    EXPECT_EQ(first_difference(convert({bst, edge_rom, out}, out), convert({raw, edge_rom, out}, out)), "");
     const std::string info = run_program({"--info", bsz}).output;
     EXPECT_NE(info.find("States:        Quick/Slot 1.bst\n               Quick/Slot 2.bst\n"), std::string::npos) << info;
     // 8 KiB of cartridge RAM before every field: the same save.

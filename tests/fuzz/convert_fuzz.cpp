@@ -14,10 +14,12 @@
 #include "cli/run.h"
 #include "info/save_summary.h"
 #include "info/state_summary.h"
+#include "input/bsnes/bsnes_layout.h"
 #include "input/rom_cartridge.h"
 #include "input/rom_header.h"
 #include "input/snes9x/freeze_blocks.h"
 #include "input/zsnes/state_layout.h"
+#include "support/bsnes_files.h"
 #include "support/snes9x_files.h"
 #include "support/zsnes_layouts.h"
 
@@ -163,12 +165,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 // says, of a version the high bit picks.
 int fuzz_snes9x(std::uint8_t flags, const std::uint8_t* payload, std::size_t payload_size);
 
+// When the payload's first byte has its low five bits set as well, a bsnes
+// state instead: a layout's bytes tiled from the payload under that
+// layout's header, 8 KiB of cartridge RAM where flag bit 0 says, raw or in
+// the container that bits 4-5 pick (RZIP around RASTATE, .bst, .bsz), cut
+// short or spoiled in one byte where bit 6 says.
+int fuzz_bsnes(std::uint8_t flags, const std::uint8_t* payload, std::size_t payload_size);
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 2) return 0;
     const std::uint8_t flags = data[0];
     const std::uint8_t* payload = data + 1;
     const std::size_t payload_size = size - 1;
+    if ((flags & 0x0C) == 0x0C && (payload[0] & 0x1F) == 0x1F) return fuzz_bsnes(flags, payload, payload_size);
     if ((flags & 0x0C) == 0x0C) return fuzz_snes9x(flags, payload, payload_size);
 
     const std::size_t extra = (flags >> 4) * 97u;
@@ -315,6 +325,71 @@ int fuzz_snes9x(std::uint8_t flags, const std::uint8_t* payload, std::size_t pay
     check(word(save, 0x37FF6) == static_cast<std::uint16_t>(s0 - 7), "reg_s is S minus 7");
     check(word(save, 0x37FF0) == be16(freeze, reg + 4), "reg_a");
     check(save[s0] == freeze[reg], "the frame starts with the program bank");
+    check(save[0x37900 + 0x0B] == 0 && save[0x37900 + 0x0D] <= 1, "$420B and $420D");
+    check(zero(save, 0x37800 + 0x34, 256 - 0x34), "$2134-$21FF are zero");
+    return 0;
+}
+
+int fuzz_bsnes(std::uint8_t flags, const std::uint8_t* payload, std::size_t payload_size)
+{
+    const BsnesLayout layout = static_cast<BsnesLayout>((payload[payload_size / 2] >> 3) % BSNES_LAYOUT_COUNT);
+    const BsnesLayoutFacts& facts = BsnesLayouts[layout];
+    const std::size_t ram = (flags & 1) ? 0x2000 : 0;
+    std::vector<std::uint8_t> state(facts.size + ram);
+    tile(state, payload, payload_size);
+    std::memcpy(state.data(), "BST1", 4);
+    if (facts.family == FAMILY_MERCURY) {
+        const char* profiles[] = {"Accuracy", "Balanced", "Performance"};
+        put32(state, 4, 27);
+        std::memset(state.data() + 584, 0, 16);
+        std::memcpy(state.data() + 584, profiles[layout], std::strlen(profiles[layout]));
+    } else {
+        const char* version = layout == BSNES_1151_FAST || layout == BSNES_1151_ACCURATE ? "115.1"
+                              : layout == BSNES_HD_FAST                                 ? "114.2"
+                                                                                        : "115";
+        put32(state, 4, static_cast<std::uint32_t>(state.size()));
+        std::memset(state.data() + 8, 0, 16);
+        std::memcpy(state.data() + 8, version, std::strlen(version));
+        state[536] = 1;
+        state[537] = facts.fast_ppu ? 1 : 0;
+    }
+    std::vector<std::uint8_t> file;
+    switch ((flags >> 4) & 3) {
+    case 0: file = state; break;
+    case 1: file = rzip_of(rastate_of(state), 0x10000); break;
+    case 2: file = bst_of(state); break;
+    default: file = bsz_of({{"Quick/Slot 1.bst", bst_of(state)}}); break;
+    }
+    const bool spoiled = (flags & 0x40) != 0;
+    if (spoiled) {
+        const std::size_t at = (payload_size * 7919u) % file.size();
+        if (payload[0] & 0x08) file.resize(at);
+        else file[at] ^= static_cast<std::uint8_t>(payload[1 % payload_size] | 1);
+    }
+    std::vector<std::uint8_t> rom(0x8200 + 0x40, 0);
+    for (std::size_t i = 0; i < 21; ++i) rom[0x81C0 + i] = 'A';
+    rom[0x81C0 + 0x15] = 0x20;
+    rom[0x81C0 + 0x3D] = 0x80;
+    rom[0x200] = 0x78;
+
+    std::vector<std::uint8_t> save;
+    const int status = convert(file, rom, save);
+    check(status == 0 || status == 1, "a bsnes state converts or is refused as a state");
+    check(status != 1 || save.empty(), "a refused bsnes state leaves no output");
+    if (status != 0) {
+        check(spoiled, "an unspoiled bsnes state converts");
+        return 0;
+    }
+    check(save.size() == SAVE_SIZE, "the save is 229,376 bytes");
+    if (spoiled) return 0;  // a spoiled byte in the data itself may convert
+
+    const FieldPlace wram = BsnesFields[BF_WRAM][layout], vram = BsnesFields[BF_VRAM][layout];
+    const FieldPlace s = BsnesFields[BF_S][layout], a = BsnesFields[BF_A][layout];
+    check(same(save, 0x10000, state, ram + wram.offset + 0x10000, 0x10000), "wram_7f is the state's bank $7F");
+    check(same(save, 0x20000, state, ram + vram.offset, 0x10000), "vram is the state's VRAM");
+    const std::uint16_t s0 = word(state, ram + s.offset);
+    check(word(save, 0x37FF6) == static_cast<std::uint16_t>(s0 - 7), "reg_s is S minus 7");
+    check(word(save, 0x37FF0) == word(state, ram + a.offset), "reg_a");
     check(save[0x37900 + 0x0B] == 0 && save[0x37900 + 0x0D] <= 1, "$420B and $420D");
     check(zero(save, 0x37800 + 0x34, 256 - 0x34), "$2134-$21FF are zero");
     return 0;
