@@ -8,7 +8,8 @@
   const $ = (id) => document.getElementById(id);
   // { name, bytes, kind: 'state' | 'rom' | 'save' | 'unknown' | 'unreadable',
   //   info, title, convertible, why, rom (the name of the ROM it goes with),
-  //   romChosen (the user chose that ROM) }
+  //   romChosen (the user chose that ROM), entries (a bsnes archive's states)
+  //   and entry (the one the user chose, where it holds several) }
   const files = [];
   let program = null;
   let nameTyped = false;  // a name the user typed is never replaced by a proposal
@@ -17,13 +18,22 @@
   const PLAIN_WIDTH = 256;
   const MAX_FRAME_LINES = 239;  // with overscan; more rows are an interlaced frame's two fields
 
-  // The information mode's Kind: line says what a file is.
+  // The information mode's Kind: line says what a file is; every state,
+  // of whichever emulator, says whether it converts.
   function kindOf(info) {
     const kind = (info.match(/^Kind: +(.*)$/m) || [])[1] || '';
     if (kind === 'ROM image') return 'rom';
     if (kind === 'SF7 real-time save') return 'save';
-    if (/^(ZSNES save state|Snes9x state)/.test(kind)) return 'state';
+    if (/^Convertible: /m.test(info)) return 'state';
     return 'unknown';
+  }
+
+  // The states of a bsnes archive, by the names --entry takes.
+  function entriesOf(info) {
+    const block = info.match(/^States: +(.*)\n((?: {15}.*\n)*)/m);
+    if (!block) return [];
+    return [block[1]].concat(block[2].split('\n').map((l) => l.trim()).filter((l) => l))
+      .map((l) => l.replace(/ \(shown here\)$/, ''));
   }
 
   const line = (info, name) => ((info.match(new RegExp('^' + name + ': +(.*)$', 'm')) || [])[1] || '').trim();
@@ -132,12 +142,36 @@
     return select;
   }
 
+  // Which state of a bsnes archive that holds several.
+  function entryChoice(f) {
+    const select = document.createElement('select');
+    select.setAttribute('aria-label', 'State of ' + f.name + ' to convert');
+    select.className = 'entry-choice';
+    const none = document.createElement('option');
+    none.value = '';
+    none.textContent = 'Choose one of its ' + f.entries.length + ' states';
+    select.appendChild(none);
+    for (const name of f.entries) {
+      const option = document.createElement('option');
+      option.value = name;
+      option.textContent = name;
+      option.selected = name === f.entry;
+      select.appendChild(option);
+    }
+    select.addEventListener('change', () => { f.entry = select.value; changed(); });
+    return select;
+  }
+
+  // The arguments that pick the state of an archive, before the others.
+  const entryArgs = (f) => (f.entry ? ['--entry', f.entry] : []);
+
   function listFiles() {
     const list = $('file-list');
     list.textContent = '';
     for (const f of files) {
       const item = document.createElement('li');
       item.appendChild(document.createTextNode(f.name + ': ' + described(f) + ' '));
+      if (f.entries && f.entries.length > 1) item.appendChild(entryChoice(f));
       if ((f.kind === 'state' && f.convertible) || f.kind === 'save') {
         if (roms().length > 1) item.appendChild(romChoice(f));
         else if (f.rom) item.appendChild(document.createTextNode('with ' + f.rom + ' '));
@@ -156,7 +190,7 @@
 
   // The state or save that Resume ROM makes a ROM of: the one chosen.
   function resumeSource() {
-    const candidates = states().concat(saves()).filter((f) => romOf(f));
+    const candidates = states().concat(saves()).filter((f) => romOf(f) && !(f.entries && f.entries.length > 1 && !f.entry));
     const select = $('resume-from');
     const kept = select.value;
     select.textContent = '';
@@ -185,17 +219,21 @@
     }
     const convertible = states();
     const unpaired = convertible.concat(saves()).filter((f) => !romOf(f));
+    const unchosen = convertible.filter((f) => f.entries.length > 1 && !f.entry);
     const named = saveNames(convertible.length);
     $('save-name-note').textContent = convertible.length ? nameNote(named) : '';
     const source = resumeSource();
-    const canConvert = convertible.length > 0 && convertible.every((f) => romOf(f) && !romOf(f).why) && !named.error;
+    const canConvert = convertible.length > 0 && convertible.every((f) => romOf(f) && !romOf(f).why) && !named.error &&
+                       !unchosen.length;
     $('convert').disabled = !canConvert;
     $('resume-rom').disabled = !source;
     if (!roms().length && (convertible.length || saves().length)) lines.push('Add the ROM file of the game.');
     else if (unpaired.length) lines.push('Choose which ROM file goes with ' + unpaired.map((f) => f.name).join(', ') + '.');
+    if (unchosen.length) lines.push('Choose which state of ' + unchosen.map((f) => f.name).join(', ') + ' to convert.');
     if (canConvert) {
       lines.push('Ready: press Convert.');
-      convertible.forEach((f, i) => lines.push('Convert: ' + f.name + ' with ' + f.rom + ' gives ' + named.names[i] + '.'));
+      convertible.forEach((f, i) => lines.push('Convert: ' + f.name + (f.entry ? ' (' + f.entry + ')' : '') + ' with ' + f.rom +
+                                               ' gives ' + named.names[i] + '.'));
     } else if (convertible.length && named.error) {
       lines.push(named.error);
     }
@@ -215,9 +253,10 @@
     const kind = kindOf(info);
     const convertible = line(info, 'Convertible');
     const warning = line(info, 'Warning');
+    const entries = entriesOf(info);
     return {
-      name: name, bytes: bytes, kind: kind, info: info, title: line(info, 'Title'),
-      convertible: kind === 'state' && convertible === 'yes',
+      name: name, bytes: bytes, kind: kind, info: info, title: line(info, 'Title'), entries: entries, entry: '',
+      convertible: kind === 'state' && (convertible === 'yes' || entries.length > 1),
       why: kind === 'state' ? convertible.replace(/^no \((.*)\)$/, '$1') : kind === 'rom' && /copier cannot run/.test(warning) ? warning : '',
     };
   }
@@ -230,7 +269,7 @@
     }
     refresh();
     showPictures(files.filter((f) => f.kind === 'save' || (f.kind === 'state' && f.convertible))
-                      .map((f) => ({ name: f.name, bytes: f.bytes, caption: f.name })));
+                      .map((f) => ({ name: f.name, bytes: f.bytes, caption: f.name + (f.entry ? ' (' + f.entry + ')' : ''), args: entryArgs(f) })));
   }
 
   async function add(picked) {
@@ -255,7 +294,7 @@
     const input = {};
     input[state.name] = state.bytes;
     input[game.name] = game.bytes;
-    return program.run([state.name, game.name, outName], input, [outName]);
+    return program.run(entryArgs(state).concat([state.name, game.name, outName]), input, [outName]);
   }
 
   // The PNG's width and height (IHDR, bytes 16-23).
@@ -274,7 +313,7 @@
     for (const entry of list) {
       const input = {};
       input[entry.name] = entry.bytes;
-      const result = program.run(['--picture', entry.name, 'picture.png'], input, ['picture.png']);
+      const result = program.run((entry.args || []).concat(['--picture', entry.name, 'picture.png']), input, ['picture.png']);
       const png = result.files['picture.png'];
       if (result.status !== 0 || !png) continue;
       const size = pngSize(png);
@@ -290,7 +329,7 @@
       if (size.width <= PLAIN_WIDTH && size.height <= MAX_FRAME_LINES) img.classList.add('doubled');
       const caption = document.createElement('figcaption');
       caption.textContent = entry.caption;
-      const hdma = line(program.run(['--info', entry.name], input).output, 'HDMA');
+      const hdma = line(program.run((entry.args || []).concat(['--info', entry.name]), input).output, 'HDMA');
       if (hdma && hdma !== 'off') {
         caption.textContent += ': HDMA is on (' + hdma.replace(/ on:.*$/, '') + '); what it changes within the frame is not drawn.';
       }

@@ -23,6 +23,7 @@ const demoState = path.join(build, 'demo', 'demo.zst');
 const demoRom = path.join(build, 'demo', 'demo.rom');
 const zsnes = path.join(shared, 'zsnes');
 const snes9x = path.join(shared, 'snes9x');
+const bsnes = path.join(shared, 'bsnes');
 
 // What the command line writes for these arguments, run in a scratch folder.
 function cli(args, files, out) {
@@ -283,6 +284,30 @@ try {
   await page.waitForFunction(() => document.querySelectorAll('#file-list li').length === 2);
   check(await page.isDisabled('#convert') && (await page.textContent('#message-text')).includes('which a copier cannot run; no save of it is written'),
         'a ROM whose chip a copier lacks is said to give no save');
+
+  // 5f. bsnes: a RetroArch state converts as on the command line; an
+  // archive of two states converts nothing until one is chosen.
+  await fresh(page, served);
+  const raState = path.join(bsnes, 'REGTEST_MIXED_ra114_mercury-accuracy.state');
+  await page.setInputFiles('#file-input', [raState, mixedRom]);
+  await page.waitForSelector('#convert:not([disabled])');
+  const fromBsnes = await downloadOf(page, () => page.click('#convert'));
+  const bsnesExpected = cli(['s.state', 'g.sfc', 'SFX.S01'], { 's.state': raState, 'g.sfc': mixedRom }, 'SFX.S01');
+  check(Buffer.compare(fromBsnes.bytes, bsnesExpected.bytes) === 0, 'a bsnes-mercury state in RetroArch\'s container converts as on the command line');
+  await fresh(page, served);
+  const slot = (name) => fflate.unzipSync(new Uint8Array(fs.readFileSync(path.join(bsnes, `REGTEST_${name}_bsnes115.bsz`))))['Quick/Slot 1.bst'];
+  const archive = path.join(os.tmpdir(), 'GAME.bsz');
+  fs.writeFileSync(archive, fflate.zipSync({ 'Quick/Slot 1.bst': [slot('MIXED'), { level: 0 }], 'Quick/Slot 2.bst': [slot('EDGE'), { level: 0 }] }));
+  await page.setInputFiles('#file-input', [archive, edgeRom]);
+  await page.waitForFunction(() => document.querySelectorAll('#file-list li').length === 2);
+  check(await page.isDisabled('#convert') && (await page.textContent('#message-text')).includes('Choose which state of GAME.bsz to convert.'),
+        'an archive of two states converts nothing until one is chosen');
+  await page.selectOption('select.entry-choice', 'Quick/Slot 2.bst');
+  await page.waitForSelector('#convert:not([disabled])');
+  const fromArchive = await downloadOf(page, () => page.click('#convert'));
+  const archiveExpected = cli(['--entry', 'Quick/Slot 2.bst', 'GAME.bsz', 'g.sfc', 'SFX.S01'], { 'GAME.bsz': archive, 'g.sfc': edgeRom }, 'SFX.S01');
+  check(archiveExpected.status === 0 && Buffer.compare(fromArchive.bytes, archiveExpected.bytes) === 0, 'the state chosen converts as --entry converts it');
+  await shot(page, '07c-bsnes-archive');
 
   // 6. On a phone's screen.
   await page.setViewportSize({ width: 390, height: 844 });

@@ -58,6 +58,11 @@ for (const kind of ['s9x161.state', 's9xhead.state', 's9x163.000', 'ra114.state'
   convert(`Snes9x ${kind}`, `game.${kind.split('.')[1]}`, read(path.join(snes9x, `REGTEST_MIXED_${kind}`)),
           'game.sfc', read(path.join(zsnes, 'REGTEST_MIXED.sfc')));
 }
+const bsnes = path.join(shared, 'bsnes');
+for (const kind of ['bsnes115.state', 'bsnes115.1-ppuacc.state', 'mercury-performance.state', 'ra114_mercury-accuracy.state', 'bsnes115.bsz']) {
+  convert(`bsnes ${kind}`, `game.${kind.split('.').pop()}`, read(path.join(bsnes, `REGTEST_MIXED_${kind}`)),
+          'game.sfc', read(path.join(zsnes, 'REGTEST_MIXED.sfc')));
+}
 const gz = read(path.join(snes9x, 'REGTEST_MIXED_s9x163.000'));
 convert('a damaged gzip state', 'cut.000', cut(gz, gz.length / 2), 'game.sfc', read(path.join(zsnes, 'REGTEST_MIXED.sfc')));
 convert('a cut ZSNES state', 'cut.zst', cut(read(path.join(zsnes, 'REGTEST_EDGE_v151.zst')), 230000), 'game.sfc',
@@ -71,7 +76,9 @@ for (const [name, file, bytes] of [['the demo state', 'demo.zst', read(path.join
   cases.push({ name: `the picture of ${name}`, files: { [file]: bytes }, args: ['--picture', file, 'picture.png'], out: 'picture.png' });
 }
 cases.push({ name: 'the information mode', files: { 'demo.zst': read(path.join(demo, 'demo.zst')), 'demo.rom': read(path.join(demo, 'demo.rom')),
-             'ra.state': read(path.join(snes9x, 'REGTEST_MIXED_ra114.state')) }, args: ['--info', 'demo.zst', 'demo.rom', 'ra.state'] });
+             'ra.state': read(path.join(snes9x, 'REGTEST_MIXED_ra114.state')),
+             'game.bsz': read(path.join(shared, 'bsnes', 'REGTEST_MIXED_bsnes115.bsz')) },
+             args: ['--info', 'demo.zst', 'demo.rom', 'ra.state', 'game.bsz'] });
 
 const program = await load();
 let passed = 0;
