@@ -230,3 +230,21 @@ TEST(BsnesStates, TheInformationModeNamesEachCoreVersionPpuAndContainer)
     EXPECT_NE(mercury.find("ROM SHA-256:   675f3964505abf5b5639bfc7277e9fdbb1a2cda6ca4cd78fa77ba71d62684bd0\n"), std::string::npos)
         << mercury;
 }
+
+TEST(BsnesStates, APictureOfAStateIsThePictureOfItsSave)
+{
+    if (!fixtures_present()) GTEST_SKIP() << "no bsnes fixtures at " << BsnesDir;
+    TempDir dir;
+    for (const char* kind : {"bsnes115-ppuacc.state", "ra114_mercury-accuracy.state", "bsnes115.bsz"}) {
+        const std::string state = BsnesDir + "/REGTEST_EDGE_" + std::string(kind);
+        const std::string save = dir.path("SFGAME.S01");
+        std::remove(save.c_str());
+        ASSERT_EQ(run_program({state, ZsnesDir + "/REGTEST_EDGE.sfc", save}).exit_status, 0) << kind;
+        const std::string of_state = dir.path("state.png"), of_save = dir.path("save.png");
+        std::remove(of_state.c_str());
+        std::remove(of_save.c_str());
+        ASSERT_EQ(run_program({"--picture", state, of_state}).exit_status, 0) << kind;
+        ASSERT_EQ(run_program({"--picture", save, of_save}).exit_status, 0) << kind;
+        EXPECT_EQ(first_difference(read_file(of_state), read_file(of_save)), "") << kind;
+    }
+}
