@@ -48,7 +48,7 @@ void print_bsnes(const BsnesSummary& summary)
     }
     if (state.cartridge_ram != 0) {
         print_name("Cartridge RAM:");
-        std::printf("%zu KiB in the state; not carried (the unit keeps its own)\n", state.cartridge_ram / 1024);
+        std::printf("%u KiB in the state; not carried (the unit keeps its own)\n", static_cast<unsigned>(state.cartridge_ram / 1024));
     }
     print_console(summary.console, "the sound processor's state is in the file; it is not carried into a real-time save");
     print_picture(PpuRegisterPage, CpuRegisterPage);
