@@ -9,9 +9,8 @@
 #include "info/crc32.h"
 #include "info/info_print.h"
 #include "info/rom_report.h"
-#include "info/bsnes_summary.h"
 #include "info/save_summary.h"
-#include "info/snes9x_summary.h"
+#include "info/state_facts_print.h"
 #include "info/state_summary.h"
 #include "input/rom_tag.h"
 #include "input/state_emulator.h"
@@ -172,7 +171,9 @@ void translate_zsnes_pages(const StateSummary& state, std::size_t got)
     build_register_pages();
 }
 
-// A state of a reader that takes the whole file (Snes9x, bsnes) is read
+StateFacts Facts;
+
+// A state of a reader that takes the whole file (all but ZSNES) is read
 // whole, into the state's own block, as a conversion reads it.
 Outcome show_read_state(std::FILE* in, const char* path, std::uint64_t size, std::size_t got)
 {
@@ -186,18 +187,9 @@ Outcome show_read_state(std::FILE* in, const char* path, std::uint64_t size, std
         return NOT_READ;
     }
     const StateFile state = tell_state_emulator(StateFileBlock, got);
-    char kind[160];
-    if (state.emulator == EMULATOR_BSNES) {
-        const BsnesSummary summary = summarize_bsnes(state.core, state.unwrap);
-        bsnes_kind_name(summary.state, kind, sizeof kind);
-        print_block_head(path, kind, size == SIZE_UNKNOWN ? got : size);
-        print_bsnes(summary);
-        return SHOWN;
-    }
-    const Snes9xSummary summary = summarize_snes9x(state.core, state.unwrap);
-    snes9x_kind_name(summary, kind, sizeof kind);
-    print_block_head(path, kind, size == SIZE_UNKNOWN ? got : size);
-    print_snes9x(summary);
+    describe_told_state(state, Facts);
+    print_block_head(path, Facts.kind, size == SIZE_UNKNOWN ? got : size);
+    print_state_facts(Facts);
     return SHOWN;
 }
 
@@ -219,7 +211,7 @@ Outcome show_file(const char* path)
         return NOT_READ;
     }
     const StateEmulator emulator = tell_state_emulator(FileStart, got).emulator;
-    if (emulator == EMULATOR_SNES9X || emulator == EMULATOR_BSNES) {
+    if (emulator != EMULATOR_ZSNES && emulator != EMULATOR_NONE) {
         return show_read_state(in, path, size, got);
     }
     const StateSummary state = summarize_state(FileStart, got, size == SIZE_UNKNOWN ? got : size);

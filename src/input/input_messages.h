@@ -22,6 +22,12 @@ inline constexpr char MSG_DAMAGED_SNES9X_STATE[] = "\nERROR: File [%s] is a dama
 inline constexpr char MSG_OTHER_BSNES_VERSION[] =
     "\nERROR: File [%s] is a bsnes state of version %s, which this program cannot read.\n";
 inline constexpr char MSG_DAMAGED_BSNES_STATE[] = "\nERROR: File [%s] is a damaged bsnes state.\n";
+inline constexpr char MSG_MESEN_S_STATE[] = "\nERROR: File [%s] is a Mesen-S state, which this program cannot read.\n";
+inline constexpr char MSG_OTHER_MESEN2_FORMAT[] =
+    "\nERROR: File [%s] is a Mesen2 state of format %d, which this program cannot read.\n";
+inline constexpr char MSG_MESEN2_OTHER_CONSOLE[] =
+    "\nERROR: File [%s] is a Mesen2 state of another console, not of a Super Nintendo.\n";
+inline constexpr char MSG_DAMAGED_MESEN2_STATE[] = "\nERROR: File [%s] is a damaged Mesen2 state.\n";
 inline constexpr char MSG_SEVERAL_BSNES_STATES[] =
     "\nERROR: File [%s] holds %d states; choose one with --entry, which savemorph --info lists.\n";
 inline constexpr char MSG_NO_SUCH_BSNES_STATE[] =

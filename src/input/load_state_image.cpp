@@ -6,9 +6,7 @@
 
 #include "input/load_state_image.h"
 
-#include "input/bsnes/bsnes_state.h"
 #include "input/input_messages.h"
-#include "input/snes9x/snes9x_state.h"
 #include "input/state_emulator.h"
 #include "input/state_file_block.h"
 #include "input/zsnes/load_zsnes_state.h"
@@ -33,11 +31,8 @@ int load_state_image(const char* path)
         return load_zsnes_state(path, got, size, read_error);
     }
     const StateFile state = tell_state_emulator(StateFileBlock, got);
-    switch (state.emulator) {
-    case EMULATOR_SNES9X: return load_snes9x_state(path, state.core, state.unwrap);
-    case EMULATOR_BSNES: return load_bsnes_state(path, state.core, state.unwrap);
-    case EMULATOR_ZSNES:
-    case EMULATOR_NONE: break;
+    if (state.emulator != EMULATOR_ZSNES && state.emulator != EMULATOR_NONE) {
+        return load_told_state(path, state);
     }
     // A ZSNES state, or no state: the ZSNES reader's refusal is the one scripts know.
     return load_zsnes_state(path, got, size, read_error);

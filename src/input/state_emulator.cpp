@@ -4,28 +4,57 @@
 #include <cstdint>
 
 #include "input/bsnes/bsnes_state.h"
+#include "input/mesen2/mesen2_state.h"
 #include "input/snes9x/snes9x_state.h"
 #include "input/state_container.h"
+#include "input/state_facts.h"
 #include "input/zsnes/state_signature.h"
 
 namespace {
 
 bool holds_zsnes_state(const std::uint8_t* core, std::size_t size) { return state_version(core, size) != STATE_NOT_ZSNES; }
 
+// Each reader's two entries, over the core's bytes.
+int load_snes9x(const char* path, const StateFile& file) { return load_snes9x_state(path, file.core, file.unwrap); }
+void describe_snes9x(const StateFile& file, StateFacts& facts)
+{
+    describe_snes9x_state(read_snes9x_state(file.core, file.unwrap), facts);
+}
+int load_bsnes(const char* path, const StateFile& file) { return load_bsnes_state(path, file.core, file.unwrap); }
+void describe_bsnes(const StateFile& file, StateFacts& facts)
+{
+    describe_bsnes_state(read_bsnes_state(file.core, file.unwrap), facts);
+}
+int load_mesen2(const char* path, const StateFile& file) { return load_mesen2_state(path, file.core.data, file.core.size); }
+void describe_mesen2(const StateFile& file, StateFacts& facts)
+{
+    describe_mesen2_state(read_mesen2_state(file.core.data, file.core.size), facts);
+}
+
 struct EmulatorRow {
     StateEmulator emulator;
-    const char* name;
     bool in_containers;  // its states come in gzip, RZIP or RASTATE containers
     bool (*holds)(const std::uint8_t* core, std::size_t size);
+    int (*load)(const char* path, const StateFile& file);
+    void (*describe)(const StateFile& file, StateFacts& facts);
 };
 
 // In the order they are tried; the first row whose test holds reads the file.
 constexpr EmulatorRow EmulatorRows[] = {
-    // emulator        name      containers  the core's bytes begin with
-    {EMULATOR_ZSNES,  "ZSNES",  false,      holds_zsnes_state},   // "ZSNES Save State File V"
-    {EMULATOR_SNES9X, "Snes9x", true,       holds_snes9x_state},  // "#!s9xsnp:"
-    {EMULATOR_BSNES,  "bsnes",  true,       holds_bsnes_state},   // "BST1", a .bst header, a .bsz archive
+    // emulator         containers  the core's bytes begin with                            load          describe
+    {EMULATOR_ZSNES,   false,      holds_zsnes_state,   nullptr,     nullptr},          // "ZSNES Save State File V": its reader places its image itself
+    {EMULATOR_SNES9X,  true,       holds_snes9x_state,  load_snes9x, describe_snes9x},  // "#!s9xsnp:"
+    {EMULATOR_BSNES,   true,       holds_bsnes_state,   load_bsnes,  describe_bsnes},   // "BST1", a .bst, a .bsz
+    {EMULATOR_MESEN2,  false,      holds_mesen2_state,  load_mesen2, describe_mesen2},  // "MSS"
 };
+
+const EmulatorRow* row_of(StateEmulator emulator)
+{
+    for (const EmulatorRow& row : EmulatorRows) {
+        if (row.emulator == emulator) return &row;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -50,10 +79,13 @@ StateFile tell_state_emulator(std::uint8_t* file, std::size_t got)
     return state;
 }
 
-const char* state_emulator_name(StateEmulator emulator)
+int load_told_state(const char* path, const StateFile& file)
 {
-    for (const EmulatorRow& row : EmulatorRows) {
-        if (row.emulator == emulator) return row.name;
-    }
-    return "unknown";
+    return row_of(file.emulator)->load(path, file);
+}
+
+void describe_told_state(const StateFile& file, StateFacts& facts)
+{
+    facts = StateFacts{};
+    row_of(file.emulator)->describe(file, facts);
 }

@@ -7,8 +7,9 @@
 #include <cstdint>
 
 #include "input/state_container.h"
+#include "input/state_facts.h"
 
-enum StateEmulator { EMULATOR_ZSNES, EMULATOR_SNES9X, EMULATOR_BSNES, EMULATOR_NONE };
+enum StateEmulator { EMULATOR_ZSNES, EMULATOR_SNES9X, EMULATOR_BSNES, EMULATOR_MESEN2, EMULATOR_NONE };
 
 // The file as the readers take it.
 struct StateFile {
@@ -21,5 +22,10 @@ struct StateFile {
 // here), inflating into the container's own block where there is one.
 StateFile tell_state_emulator(std::uint8_t* file, std::size_t got);
 
-// The name users know the emulator by: "ZSNES", "Snes9x", "bsnes".
-const char* state_emulator_name(StateEmulator emulator);
+// The state stage for a file of an emulator whose reader takes the whole
+// file (every one but ZSNES, whose reader places its image itself): -1 with
+// the console parts taken, or 0 with one message printed.
+int load_told_state(const char* path, const StateFile& file);
+
+// The reader's facts of such a file, its console parts taken where it reads.
+void describe_told_state(const StateFile& file, StateFacts& facts);

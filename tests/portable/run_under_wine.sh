@@ -16,4 +16,4 @@ wine cmd /c exit </dev/null >/dev/null 2>&1
 # POSIX-only cases (pipes as /dev/stdin, pseudo-terminals, file-size limits,
 # devices, sockets, signals, permission bits) stay with the native build.
 SAVEMORPH_TEST_PROGRAM=$program SAVEMORPH_TEST_WRAPPER=wine SAVEMORPH_TEST_WINDOWS=1 \
-  "$tests" --gtest_filter='CommandLine.*:Conversion.*:Snes9xFixtures.*:Snes9xStates.*:BsnesFixtures.*:BsnesStates.*:OverwriteQuestion.WithoutATerminal*:Replace.AFullFilesystemLeavesNoFileBehind:Replace.TwoRunsAtOnce*:Replace.AHiddenOrSystem*:Info.*:RomFields.*:ResumeRom.*:Mistakes.*:Picture.AStateIsDrawn*:Picture.EveryBuild*:-CommandLine.The*FromAPipe:Info.*ThroughAPipe*:CommandLine.*ClosedStandardOutput*'
+  "$tests" --gtest_filter='CommandLine.*:Conversion.*:Snes9xFixtures.*:Snes9xStates.*:BsnesFixtures.*:BsnesStates.*:Mesen2Fixtures.*:Mesen2States.*:OverwriteQuestion.WithoutATerminal*:Replace.AFullFilesystemLeavesNoFileBehind:Replace.TwoRunsAtOnce*:Replace.AHiddenOrSystem*:Info.*:RomFields.*:ResumeRom.*:Mistakes.*:Picture.AStateIsDrawn*:Picture.EveryBuild*:-CommandLine.The*FromAPipe:Info.*ThroughAPipe*:CommandLine.*ClosedStandardOutput*'

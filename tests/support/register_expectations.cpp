@@ -32,7 +32,8 @@ bool hdma_writes_vram(const WrittenState& written)
 // Never carried, or used up by the console itself.
 bool not_carried(std::uint16_t reg, const WrittenState& written, EmulatorKeeps keeps)
 {
-    if (keeps == EmulatorKeeps::bsnes && (reg == 0x2116 || reg == 0x2117) && hdma_writes_vram(written)) {
+    const bool decoded = keeps == EmulatorKeeps::bsnes || keeps == EmulatorKeeps::mesen2;
+    if (decoded && (reg == 0x2116 || reg == 0x2117) && hdma_writes_vram(written)) {
         return true;
     }
     if (reg == 0x4203 || reg == 0x4201 || reg == 0x420B || reg == 0x2132 || reg == 0x2133) {
@@ -99,15 +100,16 @@ std::string check_save_against_written(const Bytes& save, const WrittenState& wr
         // 1.51 keeps size codes 6 and 7 as 8x8/16x16, which is code 0.
         if (reg == 0x2101 && keeps == EmulatorKeeps::zsnes_151 && (value >> 5) >= 6) expected &= 0x1F;
         // Increment codes 2 and 3 are both kept as a step of 128.
-        if (reg == 0x2115 && keeps == EmulatorKeeps::bsnes && (value & 0x03) == 3) expected &= 0xFE;
+        const bool decoded = keeps == EmulatorKeeps::bsnes || keeps == EmulatorKeeps::mesen2;
+        if (reg == 0x2115 && decoded && (value & 0x03) == 3) expected &= 0xFE;
         report.expect("register", reg, page_byte(save, reg) & mask, expected);
     }
     if (const auto display = written.registers.find(0x2133); display != written.registers.end()) {
         // Bit 2 comes back through the line count; 1.51 keeps bits 0 and 6, later builds bit 1 too.
         const std::uint8_t kept = keeps == EmulatorKeeps::zsnes_151 ? 0x41
                                   : keeps == EmulatorKeeps::snes9x ? 0xFF
-                                  : keeps == EmulatorKeeps::bsnes  ? 0x4F
-                                                                   : 0x43;
+                                  : keeps == EmulatorKeeps::bsnes || keeps == EmulatorKeeps::mesen2 ? 0x4F
+                                                                                                    : 0x43;
         report.expect("register", 0x2133, page_byte(save, 0x2133), (display->second & (kept | 0x04)));
     }
     if (!written.fixed_colour_writes.empty()) {
@@ -118,7 +120,10 @@ std::string check_save_against_written(const Bytes& save, const WrittenState& wr
     for (int n = 0; n < 14; ++n) {
         const auto word = written.write_twice.find(WriteTwiceRegisters[n]);
         if (word == written.write_twice.end()) continue;
-        report.expect("page byte", WriteTwiceRegisters[n], page_byte(save, WriteTwiceRegisters[n]), word->second >> 8);
+        // Mesen2's scrolls: 13 bits for $210D/$210E (mode 7's), 10 for the others.
+        const std::uint8_t high_kept = keeps != EmulatorKeeps::mesen2 || n >= 8 ? 0xFF : n < 2 ? 0x1F : 0x03;
+        report.expect("page byte", WriteTwiceRegisters[n], page_byte(save, WriteTwiceRegisters[n]),
+                      (word->second >> 8) & high_kept);
         report.expect("latch byte", WriteTwiceRegisters[n], save[0x37F22 + n], word->second & 0xFF);
     }
     report.expect("reg_a", 0, get16(save, 0x37FF0), written.a);
@@ -138,7 +143,8 @@ std::string check_save_against_written(const Bytes& save, const WrittenState& wr
     for (const auto& [address, value] : written.vram) report.expect("VRAM", address, save[0x20000 + address], value);
     for (const auto& [address, value] : written.cgram) {
         // The console's colours are 15 bits: Snes9x keeps no more, ZSNES the word written.
-        const bool fifteen_bits = keeps == EmulatorKeeps::snes9x || keeps == EmulatorKeeps::bsnes;
+        const bool fifteen_bits = keeps == EmulatorKeeps::snes9x || keeps == EmulatorKeeps::bsnes ||
+                                  keeps == EmulatorKeeps::mesen2;
         const std::uint8_t used = fifteen_bits && (address & 1) ? 0x7F : 0xFF;
         report.expect("CGRAM", address, save[0x37B00 + address], value & used);
     }

@@ -26,7 +26,9 @@ struct WrittenState {
 // every register decoded: $2133 without bits 4, 5 and 7, $2115's increment
 // codes 2 and 3 alike, and $2116/$2117 as the address now, which an HDMA
 // channel writing VRAM moves on.
-enum class EmulatorKeeps { zsnes_151, zsnes_later, snes9x, bsnes };
+// Mesen2 keeps them decoded likewise, and each scroll only as wide as the
+// console uses it: 10 bits for a background, 13 for mode 7's.
+enum class EmulatorKeeps { zsnes_151, zsnes_later, snes9x, bsnes, mesen2 };
 
 // Every mismatch, one line each; empty when the save holds what was written.
 std::string check_save_against_written(const Bytes& save, const WrittenState& written, EmulatorKeeps keeps);

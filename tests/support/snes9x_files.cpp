@@ -88,3 +88,14 @@ std::size_t freeze_block(const Bytes& data, const char* name)
     }
     return 0;
 }
+
+Bytes zlib_of(const Bytes& data) { return deflated(data, MAX_WBITS); }
+
+Bytes unzlib(const Bytes& stream, std::size_t size)
+{
+    Bytes out(size);
+    uLongf length = static_cast<uLongf>(size);
+    if (uncompress(out.data(), &length, stream.data(), static_cast<uLong>(stream.size())) != Z_OK) return {};
+    out.resize(length);
+    return out;
+}

@@ -16,3 +16,7 @@ Bytes rzip_of(const Bytes& data, std::size_t chunk_size = 0x20000);  // RetroArc
 // Where the bytes of the freeze data's block named `name` (three letters)
 // begin; 0 when there is no such block.
 std::size_t freeze_block(const Bytes& data, const char* name);
+
+// One zlib stream of the bytes, and the bytes of one back.
+Bytes zlib_of(const Bytes& data);
+Bytes unzlib(const Bytes& stream, std::size_t size);

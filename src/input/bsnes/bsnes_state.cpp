@@ -157,8 +157,6 @@ bool open_standalone_files(std::uint8_t*& data, std::size_t& size, BsnesState& s
 
 }  // namespace
 
-const BszEntry* bsz_entries() { return Entries; }
-
 bool holds_bsnes_state(const std::uint8_t* core, std::size_t size)
 {
     return (size >= BST_SIGNATURE_SIZE && std::memcmp(core, BST_SIGNATURE, BST_SIGNATURE_SIZE) == 0) ||
@@ -200,6 +198,8 @@ int load_bsnes_state(const char* path, const UnwrappedState& unwrapped, UnwrapRe
     return STAGE_FAILED;
 }
 
+namespace {
+
 void bsnes_kind_name(const BsnesState& state, char* text, std::size_t size)
 {
     const UnwrappedState& unwrapped = state.unwrapped;
@@ -218,5 +218,42 @@ void bsnes_kind_name(const BsnesState& state, char* text, std::size_t size)
         std::snprintf(text, size, "bsnes-mercury state, %s%s", facts.ppu, container);
     } else {
         std::snprintf(text, size, "%s state, version %s, %s%s", facts.core, state.version, facts.ppu, container);
+    }
+}
+
+}  // namespace
+
+void describe_bsnes_state(const BsnesState& state, StateFacts& facts)
+{
+    bsnes_kind_name(state, facts.kind, sizeof facts.kind);
+    facts.read = state.verdict == BSNES_READ;
+    facts.sound = "the sound processor's state is in the file; it is not carried into a real-time save";
+    // An archive's states by the names --entry takes.
+    for (int n = 0; n < state.entries; ++n) {
+        char line[BSZ_NAME_MAX + 16];
+        std::snprintf(line, sizeof line, "%.255s%s", Entries[n].name, &Entries[n] == state.entry ? " (shown here)" : "");
+        add_state_fact(facts, n == 0 ? "States:" : "", line);
+    }
+    switch (state.verdict) {
+    case BSNES_READ: break;
+    case BSNES_DAMAGED:
+        facts.why_not = "the file is damaged: cut, a container that does not open whole, or a length that no layout has "
+                        "with any cartridge RAM";
+        return;
+    case BSNES_OTHER_VERSION: facts.why_not = "a version this program cannot read"; return;
+    case BSNES_SEVERAL_STATES: facts.why_not = "choose one of its states with --entry \"NAME\""; return;
+    case BSNES_NO_SUCH_ENTRY: facts.why_not = "it holds no state of the name chosen"; return;
+    }
+    if (state.hash != nullptr) {
+        // The ROM it was saved with, so that a user can hold the ROM given against it.
+        char hash[MERCURY_HASH_SIZE + 1];
+        header_text(state.hash, MERCURY_HASH_SIZE, hash);
+        add_state_fact(facts, "ROM SHA-256:", hash);
+    }
+    if (state.cartridge_ram != 0) {
+        char line[STATE_FACT_TEXT];
+        std::snprintf(line, sizeof line, "%u KiB in the state; not carried (the unit keeps its own)",
+                      static_cast<unsigned>(state.cartridge_ram / 1024));
+        add_state_fact(facts, "Cartridge RAM:", line);
     }
 }

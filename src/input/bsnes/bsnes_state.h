@@ -8,6 +8,7 @@
 #include "input/bsnes/bsnes_files.h"
 #include "input/bsnes/bsnes_layout.h"
 #include "input/state_container.h"
+#include "input/state_facts.h"
 
 // The two headers. bsnes-mercury: the serializer version, the ROM's SHA-256
 // as text, a description and the profile. bsnes 115: the state's length,
@@ -54,8 +55,6 @@ struct BsnesState {
     const BszEntry* entry;         // the archive's state that was read, or nullptr
 };
 
-// The states of the last .bsz archive read.
-const BszEntry* bsz_entries();
 
 // True when the core's bytes begin with "BST1", or are a .bst or a .bsz.
 bool holds_bsnes_state(const std::uint8_t* core, std::size_t size);
@@ -68,5 +67,7 @@ BsnesState read_bsnes_state(const UnwrappedState& unwrapped, UnwrapResult unwrap
 // with one message printed.
 int load_bsnes_state(const char* path, const UnwrappedState& unwrapped, UnwrapResult unwrap);
 
-// "bsnes state, version 115, accurate PPU, RetroArch RZIP container".
-void bsnes_kind_name(const BsnesState& state, char* text, std::size_t size);
+// What --info says of the file: its kind ("bsnes state, version 115,
+// accurate PPU, RetroArch RZIP container"), an archive's states,
+// bsnes-mercury's SHA-256 of the ROM, the cartridge RAM.
+void describe_bsnes_state(const BsnesState& state, StateFacts& facts);

@@ -46,3 +46,29 @@ int load_snes9x_state(const char* path, const UnwrappedState& unwrapped, UnwrapR
     }
     return STAGE_FAILED;
 }
+
+void describe_snes9x_state(const Snes9xState& state, StateFacts& facts)
+{
+    const UnwrappedState& unwrapped = state.unwrapped;
+    const char* container = unwrapped.compression == COMPRESSION_GZIP ? ", gzip (the standalone program's freeze file)"
+                            : unwrapped.compression == COMPRESSION_RZIP ? ", RetroArch RZIP container"
+                            : unwrapped.rastate                         ? ", RetroArch container"
+                                                                        : "";
+    const bool versioned = state.verdict == SNES9X_READ || state.verdict == SNES9X_OTHER_VERSION;
+    if (versioned) {
+        std::snprintf(facts.kind, sizeof facts.kind, "Snes9x state, version %d%s", state.freeze.version, container);
+    } else {
+        std::snprintf(facts.kind, sizeof facts.kind, "Snes9x state%s", container);
+    }
+    facts.read = state.verdict == SNES9X_READ;
+    facts.sound = "the sound processor's state is in the file; it is not carried into a real-time save";
+    switch (state.verdict) {
+    case SNES9X_READ: break;
+    case SNES9X_NOT_A_STATE: facts.why_not = "the container holds no Snes9x freeze data"; break;
+    case SNES9X_DAMAGED: facts.why_not = "the file is damaged: a stream that does not inflate whole, or data cut short"; break;
+    case SNES9X_OTHER_VERSION: facts.why_not = "its blocks are not of the lengths this program reads"; break;
+    }
+    if (facts.read && state.freeze.more_blocks) {
+        add_state_fact(facts, "More blocks:", "after the console's (a co-processor, a screenshot or a movie); not carried");
+    }
+}

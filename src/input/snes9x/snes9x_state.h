@@ -7,6 +7,7 @@
 
 #include "input/snes9x/freeze_blocks.h"
 #include "input/state_container.h"
+#include "input/state_facts.h"
 
 enum Snes9xVerdict {
     SNES9X_READ,           // the console parts are taken
@@ -31,3 +32,6 @@ Snes9xState read_snes9x_state(const UnwrappedState& unwrapped, UnwrapResult unwr
 // The state stage for a Snes9x file: -1 with the console parts taken, or 0
 // with one message printed.
 int load_snes9x_state(const char* path, const UnwrappedState& unwrapped, UnwrapResult unwrap);
+
+// What --info says of the file.
+void describe_snes9x_state(const Snes9xState& state, StateFacts& facts);
