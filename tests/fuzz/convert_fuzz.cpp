@@ -15,6 +15,7 @@
 #include "info/save_summary.h"
 #include "info/state_summary.h"
 #include "input/bsnes/bsnes_layout.h"
+#include "input/mesen2/mesen2_keys.h"
 #include "input/rom_cartridge.h"
 #include "input/rom_header.h"
 #include "input/snes9x/freeze_blocks.h"
@@ -172,6 +173,12 @@ int fuzz_snes9x(std::uint8_t flags, const std::uint8_t* payload, std::size_t pay
 // short or spoiled in one byte where bit 6 says.
 int fuzz_bsnes(std::uint8_t flags, const std::uint8_t* payload, std::size_t payload_size);
 
+// When they are 0x1E, a Mesen2 state: every key the reader needs, of its
+// size, its value tiled from the payload, a key the reader does not know
+// among them where flag bit 0 says, in a zlib body under the header; cut
+// short or spoiled in one byte where bit 6 says.
+int fuzz_mesen2(std::uint8_t flags, const std::uint8_t* payload, std::size_t payload_size);
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 2) return 0;
@@ -179,6 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t* payload = data + 1;
     const std::size_t payload_size = size - 1;
     if ((flags & 0x0C) == 0x0C && (payload[0] & 0x1F) == 0x1F) return fuzz_bsnes(flags, payload, payload_size);
+    if ((flags & 0x0C) == 0x0C && (payload[0] & 0x1F) == 0x1E) return fuzz_mesen2(flags, payload, payload_size);
     if ((flags & 0x0C) == 0x0C) return fuzz_snes9x(flags, payload, payload_size);
 
     const std::size_t extra = (flags >> 4) * 97u;
@@ -390,6 +398,70 @@ int fuzz_bsnes(std::uint8_t flags, const std::uint8_t* payload, std::size_t payl
     const std::uint16_t s0 = word(state, ram + s.offset);
     check(word(save, 0x37FF6) == static_cast<std::uint16_t>(s0 - 7), "reg_s is S minus 7");
     check(word(save, 0x37FF0) == word(state, ram + a.offset), "reg_a");
+    check(save[0x37900 + 0x0B] == 0 && save[0x37900 + 0x0D] <= 1, "$420B and $420D");
+    check(zero(save, 0x37800 + 0x34, 256 - 0x34), "$2134-$21FF are zero");
+    return 0;
+}
+
+int fuzz_mesen2(std::uint8_t flags, const std::uint8_t* payload, std::size_t payload_size)
+{
+    // The body: each key of the reader's table, every index of it spelled out.
+    std::vector<std::uint8_t> body;
+    std::size_t tiled = 0;
+    auto record = [&](const std::string& key, std::size_t size) {
+        body.insert(body.end(), key.begin(), key.end());
+        body.push_back(0);
+        for (int i = 0; i < 4; ++i) body.push_back(static_cast<std::uint8_t>(size >> (8 * i)));
+        for (std::size_t i = 0; i < size; ++i) body.push_back(payload[(tiled++) % payload_size]);
+    };
+    if (flags & 1) record("ppu.someNewerField", 3);
+    for (const MesenKeyRule& rule : MesenKeys) {
+        for (int outer = 0; outer < rule.outer; ++outer) {
+            for (int inner = 0; inner < rule.inner; ++inner) {
+                std::string name;
+                int hashes = 0;
+                for (const char* c = rule.name; *c; ++c) {
+                    if (*c == '#') name += std::to_string(hashes++ == 0 ? outer : inner);
+                    else name += *c;
+                }
+                record(name, rule.size == ANY_SIZE ? 0 : rule.size);
+            }
+        }
+    }
+    const std::vector<std::uint8_t> stream = zlib_of(body);
+    std::vector<std::uint8_t> file = {'M', 'S', 'S'};
+    auto put = [&file](std::uint32_t value) { for (int i = 0; i < 4; ++i) file.push_back(static_cast<std::uint8_t>(value >> (8 * i))); };
+    put(0x00020101);  // 2.1.1
+    put(4);           // format
+    put(0);           // the Super Nintendo
+    for (int i = 0; i < 5; ++i) put(0);  // a screenshot of nothing
+    put(8);
+    file.insert(file.end(), {'G', 'A', 'M', 'E', '.', 's', 'f', 'c'});
+    file.push_back(1);
+    put(static_cast<std::uint32_t>(body.size()));
+    put(static_cast<std::uint32_t>(stream.size()));
+    file.insert(file.end(), stream.begin(), stream.end());
+    const bool spoiled = (flags & 0x40) != 0;
+    if (spoiled) {
+        const std::size_t at = (payload_size * 7919u) % file.size();
+        if (payload[0] & 0x20) file.resize(at);
+        else file[at] ^= static_cast<std::uint8_t>(payload[1 % payload_size] | 1);
+    }
+    std::vector<std::uint8_t> rom(0x8200 + 0x40, 0);
+    for (std::size_t i = 0; i < 21; ++i) rom[0x81C0 + i] = 'A';
+    rom[0x81C0 + 0x15] = 0x20;
+    rom[0x81C0 + 0x3D] = 0x80;
+    rom[0x200] = 0x78;
+
+    std::vector<std::uint8_t> save;
+    const int status = convert(file, rom, save);
+    check(status == 0 || status == 1, "a Mesen2 state converts or is refused as a state");
+    check(status != 1 || save.empty(), "a refused Mesen2 state leaves no output");
+    if (status != 0) {
+        check(spoiled, "an unspoiled Mesen2 state converts");
+        return 0;
+    }
+    check(save.size() == SAVE_SIZE, "the save is 229,376 bytes");
     check(save[0x37900 + 0x0B] == 0 && save[0x37900 + 0x0D] <= 1, "$420B and $420D");
     check(zero(save, 0x37800 + 0x34, 256 - 0x34), "$2134-$21FF are zero");
     return 0;

@@ -211,6 +211,28 @@ TEST(ResumedPicture, StatesTheMercuryCoresSavedOfTheGameResumeToItsPicture)
     if (cores == 0) GTEST_SKIP() << "no bsnes-mercury core is installed";
 }
 
+TEST(ResumedPicture, StatesMesen2SavedResumeToThePicturesOfTheProgramsOwnRuns)
+{
+    // Mesen2 saves at the start of vertical blanking, between two
+    // instructions: a save of its state, resumed on the accurate core, is
+    // the picture of the program's own run there.
+    if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
+    const std::string mesen2 = SAVEMORPH_MESEN2_FIXTURES, zsnes = SAVEMORPH_ZSNES_FIXTURES;
+    if (!file_exists(mesen2 + "/REGTEST_EDGE_m211.mss")) GTEST_SKIP() << "no Mesen2 fixtures at " << mesen2;
+    TempDir dir;
+    // MIXED's screen shows VRAM it never wrote, which Mesen2 and the core
+    // each fill at random at power-on: only the other two can match.
+    for (const char* program : {"EDGE", "IDX8"}) {
+        TestGame game;
+        game.rom = read_file(zsnes + "/REGTEST_" + std::string(program) + ".sfc");
+        const std::string save = dir.path(std::string("SF") + program + ".S01");
+        const RunResult converted = run_program({mesen2 + "/REGTEST_" + std::string(program) + "_m211.mss",
+                                                 zsnes + "/REGTEST_" + std::string(program) + ".sfc", save});
+        ASSERT_EQ(converted.exit_status, 0) << program << ": " << converted.output;
+        expect_the_games_picture(game, read_file(save), std::string("mesen2-") + program);
+    }
+}
+
 TEST(ResumedPicture, TheDemoConvertedAndMadeAResumeRomShowsTheDemosPicture)
 {
     if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
