@@ -307,6 +307,15 @@ try {
   const fromArchive = await downloadOf(page, () => page.click('#convert'));
   const archiveExpected = cli(['--entry', 'Quick/Slot 2.bst', 'GAME.bsz', 'g.sfc', 'SFX.S01'], { 'GAME.bsz': archive, 'g.sfc': edgeRom }, 'SFX.S01');
   check(archiveExpected.status === 0 && Buffer.compare(fromArchive.bytes, archiveExpected.bytes) === 0, 'the state chosen converts as --entry converts it');
+
+  // 5g. A Mesen2 state converts as on the command line.
+  await fresh(page, served);
+  const mss = path.join(shared, 'mesen2', 'REGTEST_MIXED_m211.mss');
+  await page.setInputFiles('#file-input', [mss, mixedRom]);
+  await page.waitForSelector('#convert:not([disabled])');
+  const fromMesen2 = await downloadOf(page, () => page.click('#convert'));
+  const mesen2Expected = cli(['GAME_1.mss', 'g.sfc', 'SFX.S01'], { 'GAME_1.mss': mss, 'g.sfc': mixedRom }, 'SFX.S01');
+  check(Buffer.compare(fromMesen2.bytes, mesen2Expected.bytes) === 0, 'a Mesen2 state converts as on the command line');
   await shot(page, '07c-bsnes-archive');
 
   // 6. On a phone's screen.

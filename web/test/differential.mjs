@@ -63,6 +63,10 @@ for (const kind of ['bsnes115.state', 'bsnes115.1-ppuacc.state', 'mercury-perfor
   convert(`bsnes ${kind}`, `game.${kind.split('.').pop()}`, read(path.join(bsnes, `REGTEST_MIXED_${kind}`)),
           'game.sfc', read(path.join(zsnes, 'REGTEST_MIXED.sfc')));
 }
+for (const name of ['EDGE', 'MIXED']) {
+  convert(`Mesen2 ${name}`, 'GAME_1.mss', read(path.join(shared, 'mesen2', `REGTEST_${name}_m211.mss`)),
+          'game.sfc', read(path.join(zsnes, `REGTEST_${name}.sfc`)));
+}
 const gz = read(path.join(snes9x, 'REGTEST_MIXED_s9x163.000'));
 convert('a damaged gzip state', 'cut.000', cut(gz, gz.length / 2), 'game.sfc', read(path.join(zsnes, 'REGTEST_MIXED.sfc')));
 convert('a cut ZSNES state', 'cut.zst', cut(read(path.join(zsnes, 'REGTEST_EDGE_v151.zst')), 230000), 'game.sfc',
