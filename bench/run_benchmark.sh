@@ -34,6 +34,20 @@ echo "== a RetroArch state: wall time and peak memory, $runs alternating runs ea
 build-bench/bench_runner "$runs" "$work/SFGAME.S01" "$work/plain.s01" -- "${snes9x[@]}" -- "${plain[@]}" \
   | sed -e 's|_a_over_b | savemorph/plain |; s|_a | (savemorph, RetroArch state) |; s|_b | (plain) |'
 
+# States of the accurate emulators of the same program: a bsnes-mercury
+# state RetroArch saved (RZIP around RASTATE), a standalone bsnes .bsz
+# archive (a run-length-coded .bst inside a stored ZIP), and a Mesen2 state
+# (a zlib body of named records), each against the same plain program.
+for kind in ra114_mercury-accuracy.state:bsnes bsnes115.bsz:bsnes REGTEST_MIXED_m211.mss:mesen2; do
+  name=${kind%%:*} folder=${kind##*:}
+  [ "$folder" = mesen2 ] && source_file=../shared/mesen2/$name || source_file=../shared/bsnes/REGTEST_MIXED_$name
+  cp "$source_file" "$work/accurate.${name##*.}"
+  accurate=("$program" "$work/accurate.${name##*.}" "$work/game.sfc" "$work/SFGAME.S01")
+  echo "== a $folder state ($name): wall time and peak memory, $runs alternating runs each"
+  build-bench/bench_runner "$runs" "$work/SFGAME.S01" "$work/plain.s01" -- "${accurate[@]}" -- "${plain[@]}" \
+    | sed -e "s|_a_over_b | savemorph/plain |; s|_a | (savemorph, $name) |; s|_b | (plain) |"
+done
+
 # The picture a state holds: mode 7 with every layer on (EDGE), against
 # mode 1 (MIXED), each drawn and written as PNG.
 cp "$fixtures/REGTEST_EDGE_v151.zst" "$work/edge.zst"
