@@ -136,6 +136,42 @@ std::uint16_t be16(const std::vector<std::uint8_t>& a, std::size_t at)
     return static_cast<std::uint16_t>(a[at] << 8 | a[at + 1]);
 }
 
+// A ROM of nothing but a plausible header at the SF7 place.
+std::vector<std::uint8_t> plain_sf7_rom()
+{
+    std::vector<std::uint8_t> rom(0x8200 + 0x40, 0);
+    for (std::size_t i = 0; i < 21; ++i) rom[0x81C0 + i] = 'A';
+    rom[0x81C0 + 0x15] = 0x20;
+    rom[0x81C0 + 0x3D] = 0x80;
+    rom[0x200] = 0x78;
+    return rom;
+}
+
+// A file cut short, or one byte of it spoiled, at a place the payload picks.
+void spoil(std::vector<std::uint8_t>& file, const std::uint8_t* payload, std::size_t payload_size, bool cut)
+{
+    const std::size_t at = (payload_size * 7919u) % file.size();
+    if (cut) file.resize(at);
+    else file[at] ^= static_cast<std::uint8_t>(payload[1 % payload_size] | 1);
+}
+
+// A state of a reader that takes the whole file converts, or is refused as
+// a state with nothing written, and only when spoiled: true when a whole
+// save was written.
+bool converted_unless_spoiled(const std::vector<std::uint8_t>& file, const std::vector<std::uint8_t>& rom, bool spoiled,
+                              std::vector<std::uint8_t>& save)
+{
+    const int status = convert(file, rom, save);
+    check(status == 0 || status == 1, "a state converts or is refused as a state");
+    check(status != 1 || save.empty(), "a refused state leaves no output");
+    if (status != 0) {
+        check(spoiled, "an unspoiled state converts");
+        return false;
+    }
+    check(save.size() == SAVE_SIZE, "the save is 229,376 bytes");
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -299,16 +335,8 @@ int fuzz_snes9x(std::uint8_t flags, const std::uint8_t* payload, std::size_t pay
     default: file = rzip_of(rastate_of(freeze), 0x10000); break;
     }
     const bool spoiled = (flags & 0x40) != 0;
-    if (spoiled) {
-        const std::size_t at = (payload_size * 7919u) % file.size();
-        if (flags & 1) file.resize(at);
-        else file[at] ^= static_cast<std::uint8_t>(payload[0] | 1);
-    }
-    std::vector<std::uint8_t> rom(0x8200 + 0x40, 0);
-    for (std::size_t i = 0; i < 21; ++i) rom[0x81C0 + i] = 'A';
-    rom[0x81C0 + 0x15] = 0x20;
-    rom[0x81C0 + 0x3D] = 0x80;
-    rom[0x200] = 0x78;
+    if (spoiled) spoil(file, payload, payload_size, (flags & 1) != 0);
+    const std::vector<std::uint8_t> rom = plain_sf7_rom();
 
     std::vector<std::uint8_t> save;
     const int status = convert(file, rom, save);
@@ -369,26 +397,11 @@ int fuzz_bsnes(std::uint8_t flags, const std::uint8_t* payload, std::size_t payl
     default: file = bsz_of({{"Quick/Slot 1.bst", bst_of(state)}}); break;
     }
     const bool spoiled = (flags & 0x40) != 0;
-    if (spoiled) {
-        const std::size_t at = (payload_size * 7919u) % file.size();
-        if (payload[0] & 0x08) file.resize(at);
-        else file[at] ^= static_cast<std::uint8_t>(payload[1 % payload_size] | 1);
-    }
-    std::vector<std::uint8_t> rom(0x8200 + 0x40, 0);
-    for (std::size_t i = 0; i < 21; ++i) rom[0x81C0 + i] = 'A';
-    rom[0x81C0 + 0x15] = 0x20;
-    rom[0x81C0 + 0x3D] = 0x80;
-    rom[0x200] = 0x78;
+    if (spoiled) spoil(file, payload, payload_size, (payload[0] & 0x08) != 0);
+    const std::vector<std::uint8_t> rom = plain_sf7_rom();
 
     std::vector<std::uint8_t> save;
-    const int status = convert(file, rom, save);
-    check(status == 0 || status == 1, "a bsnes state converts or is refused as a state");
-    check(status != 1 || save.empty(), "a refused bsnes state leaves no output");
-    if (status != 0) {
-        check(spoiled, "an unspoiled bsnes state converts");
-        return 0;
-    }
-    check(save.size() == SAVE_SIZE, "the save is 229,376 bytes");
+    if (!converted_unless_spoiled(file, rom, spoiled, save)) return 0;
     if (spoiled) return 0;  // a spoiled byte in the data itself may convert
 
     const FieldPlace wram = BsnesFields[BF_WRAM][layout], vram = BsnesFields[BF_VRAM][layout];
@@ -442,26 +455,11 @@ int fuzz_mesen2(std::uint8_t flags, const std::uint8_t* payload, std::size_t pay
     put(static_cast<std::uint32_t>(stream.size()));
     file.insert(file.end(), stream.begin(), stream.end());
     const bool spoiled = (flags & 0x40) != 0;
-    if (spoiled) {
-        const std::size_t at = (payload_size * 7919u) % file.size();
-        if (payload[0] & 0x20) file.resize(at);
-        else file[at] ^= static_cast<std::uint8_t>(payload[1 % payload_size] | 1);
-    }
-    std::vector<std::uint8_t> rom(0x8200 + 0x40, 0);
-    for (std::size_t i = 0; i < 21; ++i) rom[0x81C0 + i] = 'A';
-    rom[0x81C0 + 0x15] = 0x20;
-    rom[0x81C0 + 0x3D] = 0x80;
-    rom[0x200] = 0x78;
+    if (spoiled) spoil(file, payload, payload_size, (payload[0] & 0x20) != 0);
+    const std::vector<std::uint8_t> rom = plain_sf7_rom();
 
     std::vector<std::uint8_t> save;
-    const int status = convert(file, rom, save);
-    check(status == 0 || status == 1, "a Mesen2 state converts or is refused as a state");
-    check(status != 1 || save.empty(), "a refused Mesen2 state leaves no output");
-    if (status != 0) {
-        check(spoiled, "an unspoiled Mesen2 state converts");
-        return 0;
-    }
-    check(save.size() == SAVE_SIZE, "the save is 229,376 bytes");
+    if (!converted_unless_spoiled(file, rom, spoiled, save)) return 0;
     check(save[0x37900 + 0x0B] == 0 && save[0x37900 + 0x0D] <= 1, "$420B and $420D");
     check(zero(save, 0x37800 + 0x34, 256 - 0x34), "$2134-$21FF are zero");
     return 0;
