@@ -175,13 +175,13 @@ TEST(Mesen2States, ADecompressionBombIsRefusedInTheMemoryOfARealState)
     const RunResult real = run_program({Mesen2Dir + "/REGTEST_MIXED_m211.mss", rom, dir.path("SFREAL.S01")});
     ASSERT_EQ(real.exit_status, 0) << real.output;
     // A body that claims a real state's size and inflates to 64 MiB of
-    // zeros; made and let go before the program runs, whose peak memory a
-    // child of this process would otherwise start from.
+    // zeros, made a block at a time: this process never holds the 64 MiB,
+    // whose pages a child of it would otherwise start from.
     const std::string state = dir.path("bomb.mss");
     {
         const MssFile mss = read_mss(read_file(Mesen2Dir + "/REGTEST_MIXED_m211.mss"));
         Bytes bomb = mss.header;
-        const Bytes stream = zlib_of(Bytes(0x4000000, 0));
+        const Bytes stream = zlib_of_zeros(0x4000000);
         bomb.push_back(1);
         for (const std::uint32_t value : {std::uint32_t{316053}, static_cast<std::uint32_t>(stream.size())}) {
             for (int i = 0; i < 4; ++i) bomb.push_back(static_cast<std::uint8_t>(value >> (8 * i)));

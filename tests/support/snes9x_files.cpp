@@ -99,3 +99,28 @@ Bytes unzlib(const Bytes& stream, std::size_t size)
     out.resize(length);
     return out;
 }
+
+Bytes zlib_of_zeros(std::size_t size)
+{
+    z_stream stream = {};
+    deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    const Bytes block(0x10000, 0);
+    Bytes out;
+    std::uint8_t piece[0x10000];
+    for (std::size_t left = size;;) {
+        const std::size_t part = std::min(left, block.size());
+        left -= part;
+        stream.next_in = const_cast<Bytef*>(block.data());
+        stream.avail_in = static_cast<uInt>(part);
+        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            stream.next_out = piece;
+            stream.avail_out = sizeof piece;
+            deflate(&stream, flush);
+            out.insert(out.end(), piece, piece + (sizeof piece - stream.avail_out));
+        } while (stream.avail_out == 0);
+        if (left == 0) break;
+    }
+    deflateEnd(&stream);
+    return out;
+}

@@ -20,3 +20,5 @@ std::size_t freeze_block(const Bytes& data, const char* name);
 // One zlib stream of the bytes, and the bytes of one back.
 Bytes zlib_of(const Bytes& data);
 Bytes unzlib(const Bytes& stream, std::size_t size);
+// One zlib stream of `size` zero bytes, made a block at a time, never held whole.
+Bytes zlib_of_zeros(std::size_t size);
