@@ -172,8 +172,6 @@ TEST(Mesen2States, ADecompressionBombIsRefusedInTheMemoryOfARealState)
     if (!fixtures_present()) GTEST_SKIP() << "no Mesen2 fixtures at " << Mesen2Dir;
     TempDir dir;
     const std::string rom = ZsnesDir + "/REGTEST_MIXED.sfc";
-    const RunResult real = run_program({Mesen2Dir + "/REGTEST_MIXED_m211.mss", rom, dir.path("SFREAL.S01")});
-    ASSERT_EQ(real.exit_status, 0) << real.output;
     // A body that claims a real state's size and inflates to 64 MiB of
     // zeros, made a block at a time: this process never holds the 64 MiB,
     // whose pages a child of it would otherwise start from.
@@ -189,6 +187,10 @@ TEST(Mesen2States, ADecompressionBombIsRefusedInTheMemoryOfARealState)
         bomb.insert(bomb.end(), stream.begin(), stream.end());
         write_file(state, bomb);
     }
+    // The real state after the bomb is made, so that both runs start from
+    // this process's memory as it then stands.
+    const RunResult real = run_program({Mesen2Dir + "/REGTEST_MIXED_m211.mss", rom, dir.path("SFREAL.S01")});
+    ASSERT_EQ(real.exit_status, 0) << real.output;
     const RunResult run = run_program({state, rom, dir.path("SFGAME.S01")});
     EXPECT_EQ(run.exit_status, 1);
     EXPECT_EQ(run.output, "\nERROR: File [" + state + "] is a damaged Mesen2 state.\n");
