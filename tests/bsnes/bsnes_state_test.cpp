@@ -132,6 +132,12 @@ TEST(BsnesStates, EachFileThatCannotBeReadIsRefusedWithItsMessage)
          version("28 (bsnes-mercury, accuracy profile)")},
         {"an unsynchronized run-ahead state", [&] { Bytes f = fast; f[536] = 0; return f; },
          version("115 (an unsynchronized run-ahead state)")},
+        {"a run-ahead state with its data after the state", [&] {
+             Bytes f = fast;
+             f[536] = 0;
+             f.insert(f.end(), 4096, 0x11);
+             return f;
+         }, version("115 (an unsynchronized run-ahead state)")},
         {"a state cut short", [&] { return Bytes(fast.begin(), fast.begin() + 200000); }, damaged},
         {"a length no cartridge RAM gives", [&] {
              Bytes f = fast;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "input/bsnes/bsnes_console.h"
 #include "input/input_messages.h"
@@ -93,27 +94,32 @@ void read_mercury(const std::uint8_t* data, std::size_t size, BsnesState& state)
 void read_bsnes(const std::uint8_t* data, std::size_t size, BsnesState& state)
 {
     header_text(data + BSNES_VERSION, BSNES_VERSION_SIZE, state.version);
-    const bool fast = data[BSNES_FAST_PPU] == 1;
+    const bool known = std::any_of(std::begin(BsnesVersions), std::end(BsnesVersions), [data](const BsnesVersion& version) {
+        return text_is(data + BSNES_VERSION, BSNES_VERSION_SIZE, version.text);
+    });
+    if (!known) {
+        state.verdict = BSNES_OTHER_VERSION;
+        return;
+    }
+    // A run-ahead state, saved mid-instruction with more data after it,
+    // whatever its length says.
+    if (data[BSNES_SYNCHRONIZED] != 1) {
+        std::strncat(state.version, " (an unsynchronized run-ahead state)", sizeof state.version - std::strlen(state.version) - 1);
+        state.verdict = BSNES_OTHER_VERSION;
+        return;
+    }
     if (read_u32le(data + BSNES_STATE_SIZE) != size || data[BSNES_FAST_PPU] > 1) {
         return;  // damaged: cut, or more after it
     }
-    bool known = false;
+    const bool fast = data[BSNES_FAST_PPU] == 1;
     for (const BsnesVersion& version : BsnesVersions) {
         if (!text_is(data + BSNES_VERSION, BSNES_VERSION_SIZE, version.text)) continue;
-        known = true;
         const BsnesLayout layout = fast ? version.fast : version.accurate;
         if (cartridge_ram_of(size, layout, state.cartridge_ram)) {
             state.layout = layout;
             state.verdict = BSNES_READ;
-            break;
+            return;
         }
-    }
-    if (!known) {
-        state.verdict = BSNES_OTHER_VERSION;
-    } else if (data[BSNES_SYNCHRONIZED] != 1) {
-        // A run-ahead state, saved mid-instruction with more data after it.
-        std::strncat(state.version, " (an unsynchronized run-ahead state)", sizeof state.version - std::strlen(state.version) - 1);
-        state.verdict = BSNES_OTHER_VERSION;
     }
 }
 
