@@ -17,6 +17,7 @@
 #include "support/bsnes_files.h"
 #include "support/files.h"
 #include "support/process.h"
+#include "support/refusals.h"
 #include "support/register_expectations.h"
 #include "support/snes9x_files.h"
 
@@ -158,13 +159,7 @@ TEST(BsnesStates, EachFileThatCannotBeReadIsRefusedWithItsMessage)
     };
     TempDir dir;
     for (const Case& c : cases) {
-        const std::string state = dir.path("game.state");
-        write_file(state, c.file());
-        const std::string out = dir.path("SFGAME.S01");
-        const RunResult run = run_program({state, ZsnesDir + "/REGTEST_MIXED.sfc", out});
-        EXPECT_EQ(run.exit_status, 1) << c.name;
-        EXPECT_EQ(run.output, "\nERROR: File [" + state + "] " + c.message + "\n") << c.name;
-        EXPECT_FALSE(file_exists(out)) << c.name;
+        expect_state_refused(dir, "game.state", c.file(), ZsnesDir + "/REGTEST_MIXED.sfc", c.message, c.name);
     }
 }
 

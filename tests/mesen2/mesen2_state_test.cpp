@@ -16,6 +16,7 @@
 #include "support/files.h"
 #include "support/mesen2_files.h"
 #include "support/process.h"
+#include "support/refusals.h"
 #include "support/register_expectations.h"
 #include "support/snes9x_files.h"
 
@@ -157,13 +158,7 @@ TEST(Mesen2States, EachFileThatCannotBeReadIsRefusedWithItsMessage)
     };
     TempDir dir;
     for (const Case& c : cases) {
-        const std::string state = dir.path("GAME_1.mss");
-        write_file(state, c.state());
-        const std::string out = dir.path("SFGAME.S01");
-        const RunResult run = run_program({state, ZsnesDir + "/REGTEST_MIXED.sfc", out});
-        EXPECT_EQ(run.exit_status, 1) << c.name;
-        EXPECT_EQ(run.output, "\nERROR: File [" + state + "] " + c.message + "\n") << c.name;
-        EXPECT_FALSE(file_exists(out)) << c.name;
+        expect_state_refused(dir, "GAME_1.mss", c.state(), ZsnesDir + "/REGTEST_MIXED.sfc", c.message, c.name);
     }
 }
 
