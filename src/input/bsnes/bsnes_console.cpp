@@ -10,6 +10,7 @@
 
 #include "input/bsnes/bsnes_layout.h"
 #include "input/console_parts.h"
+#include "input/dma_channel.h"
 #include "input/le_bytes.h"
 #include "input/reader_processor.h"
 
@@ -183,7 +184,7 @@ void take_cpu_page()
     store_u16le(c + 0x07, static_cast<std::uint16_t>(htime()));                                      // $4207-$4208
     store_u16le(c + 0x09, static_cast<std::uint16_t>(field(BF_VTIME) & 0x1FF));                      // $4209-$420A
     const std::size_t stride = BsnesLayouts[Layout].dma_stride;
-    for (int n = 0; n < 8; ++n) {
+    for (int n = 0; n < DMA_CHANNEL_COUNT; ++n) {
         c[0x0C] |= bit(BF_HDMA_ENABLE, n, stride * static_cast<std::size_t>(n));                     // $420C
     }
     const bool fast_rom = BsnesLayouts[Layout].family == FAMILY_MERCURY ? field(BF_ROM_SPEED) == MERCURY_FAST_ROM_CYCLES
@@ -195,20 +196,15 @@ void take_dma_page()
 {
     std::fill(DmaRegisterPage, DmaRegisterPage + REGISTER_PAGE_SIZE, 0);
     const std::size_t stride = BsnesLayouts[Layout].dma_stride;
-    for (int n = 0; n < 8; ++n) {
+    for (int n = 0; n < DMA_CHANNEL_COUNT; ++n) {
         const std::size_t at = stride * static_cast<std::size_t>(n);
-        std::uint8_t* reg = DmaRegisterPage + n * 0x10;
-        reg[0x0] = bit(BF_DMA_DIRECTION, 7, at) | bit(BF_DMA_INDIRECT, 6, at) | bit(BF_DMA_UNUSED, 5, at) |
-                   bit(BF_DMA_REVERSE, 4, at) | bit(BF_DMA_FIXED, 3, at) | low8(field(BF_DMA_MODE, at) & 0x07);  // $43x0
-        reg[0x1] = low8(field(BF_DMA_TARGET, at));                                                   // $43x1
-        store_u16le(reg + 0x2, static_cast<std::uint16_t>(field(BF_DMA_SOURCE, at)));                // $43x2-$43x3
-        reg[0x4] = low8(field(BF_DMA_SOURCE_BANK, at));                                              // $43x4
-        store_u16le(reg + 0x5, static_cast<std::uint16_t>(field(BF_DMA_SIZE, at)));                  // $43x5-$43x6
-        reg[0x7] = low8(field(BF_DMA_INDIRECT_BANK, at));                                            // $43x7
-        store_u16le(reg + 0x8, static_cast<std::uint16_t>(field(BF_DMA_HDMA_ADDRESS, at)));          // $43x8-$43x9
-        reg[0xA] = low8(field(BF_DMA_LINE_COUNTER, at));                                             // $43xA
-        reg[0xB] = low8(field(BF_DMA_UNKNOWN, at));                                                  // $43xB
-        reg[0xF] = reg[0xB];                                                                         // $43xF, the same register
+        store_dma_channel(n, DmaChannelFields{
+            field(BF_DMA_DIRECTION, at) != 0, field(BF_DMA_INDIRECT, at) != 0, field(BF_DMA_UNUSED, at) != 0,
+            field(BF_DMA_REVERSE, at) != 0, field(BF_DMA_FIXED, at) != 0, low8(field(BF_DMA_MODE, at)),
+            low8(field(BF_DMA_TARGET, at)), static_cast<std::uint16_t>(field(BF_DMA_SOURCE, at)),
+            low8(field(BF_DMA_SOURCE_BANK, at)), static_cast<std::uint16_t>(field(BF_DMA_SIZE, at)),
+            low8(field(BF_DMA_INDIRECT_BANK, at)), static_cast<std::uint16_t>(field(BF_DMA_HDMA_ADDRESS, at)),
+            low8(field(BF_DMA_LINE_COUNTER, at)), low8(field(BF_DMA_UNKNOWN, at))});
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "input/console_parts.h"
+#include "input/dma_channel.h"
 #include "input/le_bytes.h"
 #include "input/mesen2/mesen2_keys.h"
 #include "input/reader_processor.h"
@@ -125,19 +126,14 @@ void take_cpu_page()
 void take_dma_page()
 {
     std::fill(DmaRegisterPage, DmaRegisterPage + REGISTER_PAGE_SIZE, 0);
-    for (int n = 0; n < 8; ++n) {
-        std::uint8_t* reg = DmaRegisterPage + n * 0x10;
-        reg[0x0] = bit(MK_DMA_INVERT, 7, n) | bit(MK_DMA_INDIRECT, 6, n) | bit(MK_DMA_UNUSED_FLAG, 5, n) |
-                   bit(MK_DMA_DECREMENT, 4, n) | bit(MK_DMA_FIXED, 3, n) | low8(key(MK_DMA_MODE, n) & 0x07);  // $43x0
-        reg[0x1] = low8(key(MK_DMA_DEST, n));                                                                    // $43x1
-        store_u16le(reg + 0x2, static_cast<std::uint16_t>(key(MK_DMA_SOURCE, n)));                               // $43x2-$43x3
-        reg[0x4] = low8(key(MK_DMA_SOURCE_BANK, n));                                                             // $43x4
-        store_u16le(reg + 0x5, static_cast<std::uint16_t>(key(MK_DMA_SIZE, n)));                                 // $43x5-$43x6
-        reg[0x7] = low8(key(MK_DMA_HDMA_BANK, n));                                                               // $43x7
-        store_u16le(reg + 0x8, static_cast<std::uint16_t>(key(MK_DMA_TABLE, n)));                                // $43x8-$43x9
-        reg[0xA] = low8(key(MK_DMA_LINE_COUNTER, n));                                                            // $43xA
-        reg[0xB] = low8(key(MK_DMA_UNUSED_REGISTER, n));                                                         // $43xB
-        reg[0xF] = reg[0xB];                                                                                     // $43xF, the same register
+    for (int n = 0; n < DMA_CHANNEL_COUNT; ++n) {
+        store_dma_channel(n, DmaChannelFields{
+            key(MK_DMA_INVERT, n) != 0, key(MK_DMA_INDIRECT, n) != 0, key(MK_DMA_UNUSED_FLAG, n) != 0,
+            key(MK_DMA_DECREMENT, n) != 0, key(MK_DMA_FIXED, n) != 0, low8(key(MK_DMA_MODE, n)),
+            low8(key(MK_DMA_DEST, n)), static_cast<std::uint16_t>(key(MK_DMA_SOURCE, n)), low8(key(MK_DMA_SOURCE_BANK, n)),
+            static_cast<std::uint16_t>(key(MK_DMA_SIZE, n)), low8(key(MK_DMA_HDMA_BANK, n)),
+            static_cast<std::uint16_t>(key(MK_DMA_TABLE, n)), low8(key(MK_DMA_LINE_COUNTER, n)),
+            low8(key(MK_DMA_UNUSED_REGISTER, n))});
     }
 }
 

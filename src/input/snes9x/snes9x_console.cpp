@@ -11,6 +11,7 @@
 
 #include "input/be_bytes.h"
 #include "input/console_parts.h"
+#include "input/dma_channel.h"
 #include "input/le_bytes.h"
 #include "input/reader_processor.h"
 #include "input/snes9x/freeze_fields.h"
@@ -86,18 +87,14 @@ void take_dma_page(const FreezeData& freeze)
     std::fill(DmaRegisterPage, DmaRegisterPage + REGISTER_PAGE_SIZE, 0);
     for (int n = 0; n < DMA_CHANNELS; ++n) {
         const std::uint8_t* c = freeze.block[BLOCK_DMA] + n * DMA_CHANNEL_SIZE;
-        std::uint8_t* reg = DmaRegisterPage + n * 0x10;
-        reg[0x0] = low8(c[DMA_REVERSE_TRANSFER] << 7 | c[DMA_HDMA_INDIRECT] << 6 | c[DMA_UNUSED_BIT] << 5 |
-                        c[DMA_A_ADDRESS_DECREMENT] << 4 | c[DMA_A_ADDRESS_FIXED] << 3 | c[DMA_TRANSFER_MODE]);  // $43x0
-        reg[0x1] = c[DMA_B_ADDRESS];                                          // $43x1
-        store_u16le(reg + 0x2, read_u16be(c + DMA_A_ADDRESS));                // $43x2-$43x3
-        reg[0x4] = c[DMA_A_BANK];                                             // $43x4
-        store_u16le(reg + 0x5, read_u16be(c + DMA_COUNT));                    // $43x5-$43x6
-        reg[0x7] = c[DMA_INDIRECT_BANK];                                      // $43x7
-        store_u16le(reg + 0x8, read_u16be(c + DMA_ADDRESS));                  // $43x8-$43x9
-        reg[0xA] = low8(c[DMA_LINE_COUNT] | (c[DMA_REPEAT] == 0 ? 0x80 : 0)); // $43xA
-        reg[0xB] = c[DMA_UNKNOWN_BYTE];                                       // $43xB
-        reg[0xF] = c[DMA_UNKNOWN_BYTE];                                       // $43xF, the same register
+        store_dma_channel(n, DmaChannelFields{
+            // The freeze format calls $43x0 bit 7 the reverse transfer.
+            c[DMA_REVERSE_TRANSFER] != 0, c[DMA_HDMA_INDIRECT] != 0, c[DMA_UNUSED_BIT] != 0,
+            c[DMA_A_ADDRESS_DECREMENT] != 0, c[DMA_A_ADDRESS_FIXED] != 0, c[DMA_TRANSFER_MODE], c[DMA_B_ADDRESS],
+            read_u16be(c + DMA_A_ADDRESS), c[DMA_A_BANK], read_u16be(c + DMA_COUNT), c[DMA_INDIRECT_BANK],
+            read_u16be(c + DMA_ADDRESS),
+            low8(c[DMA_LINE_COUNT] | (c[DMA_REPEAT] == 0 ? 0x80 : 0)),  // Snes9x keeps the repeat bit inverted
+            c[DMA_UNKNOWN_BYTE]});
     }
 }
 
