@@ -18,6 +18,12 @@ inline constexpr std::uint32_t RH_MAP_MODE = 0x15;      // 1: 0x20 LoROM, 0x21 H
 inline constexpr std::uint32_t RH_ROM_TYPE = 0x16;      // 1: cartridge type, co-processor
 inline constexpr std::uint32_t RH_ROM_SIZE = 0x17;      // 1: 1 KiB << n
 inline constexpr std::uint32_t RH_SRAM_SIZE = 0x18;     // 1: 1 KiB << n, 0 for none
+// The battery RAM the header declares, in bytes; past 8 GiB no cartridge has.
+inline constexpr std::size_t rom_sram_size(std::uint8_t exponent)
+{
+    constexpr std::uint8_t LARGEST = 23;
+    return exponent == 0 ? 0 : std::size_t{1024} << (exponent > LARGEST ? LARGEST : exponent);
+}
 inline constexpr std::uint32_t RH_COUNTRY = 0x19;       // 1: destination country
 inline constexpr std::uint32_t RH_LICENSEE = 0x1A;      // 1: maker; 0x33: see the extended header
 inline constexpr std::uint32_t RH_VERSION = 0x1B;       // 1: version 1.n

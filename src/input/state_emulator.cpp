@@ -6,6 +6,7 @@
 #include "input/bsnes/bsnes_state.h"
 #include "input/mesen2/mesen2_state.h"
 #include "input/snes9x/snes9x_state.h"
+#include "input/sound_parts.h"
 #include "input/state_container.h"
 #include "input/state_facts.h"
 #include "input/zsnes/state_signature.h"
@@ -60,6 +61,8 @@ const EmulatorRow* row_of(StateEmulator emulator)
 
 StateFile tell_state_emulator(std::uint8_t* file, std::size_t got)
 {
+    // Whatever the file, no sound processor or battery RAM of an earlier one.
+    forget_sound_parts();
     StateFile state = {EMULATOR_NONE, UnwrappedState{COMPRESSION_NONE, false, file, got}, UNWRAPPED};
     const bool contained = is_state_container(file, got);
     if (contained) {

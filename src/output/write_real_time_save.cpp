@@ -1,6 +1,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "input/console_parts.h"
 #include "input/rom_tag.h"
@@ -138,4 +139,15 @@ int write_real_time_save(const char* path)
     WritePiece pieces[WRITE_PIECES_MAX];
     const int count = record_pieces(pieces);
     return end_output(path, out, write_pieces(out, pieces, count)) ? STAGE_OK : STAGE_FAILED;
+}
+
+void assemble_real_time_save(std::uint8_t* out)
+{
+    push_resume_frame();
+    WritePiece pieces[WRITE_PIECES_MAX];
+    const int count = record_pieces(pieces);
+    for (int n = 0; n < count; ++n) {
+        std::memcpy(out, pieces[n].bytes, pieces[n].size);
+        out += pieces[n].size;
+    }
 }

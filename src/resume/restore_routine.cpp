@@ -9,7 +9,9 @@
 
 #include "input/console_parts.h"
 #include "real_time_save_layout.h"
+#include "input/sound_parts.h"
 #include "resume/opcodes.h"
+#include "resume/sound_routine.h"
 #include "translate/register_pages.h"
 
 namespace {
@@ -102,6 +104,90 @@ void restore_picture_registers(Assembler& a)
     }
 }
 
+constexpr std::uint16_t PORT_0 = 0x2140;  // $2140-$2143
+constexpr std::uint16_t IPL_READY = 0xBBAA;  // $2140-$2141 once the IPL ROM waits
+constexpr std::uint8_t IPL_START = 0xCC;
+constexpr std::uint8_t IPL_TRANSFER = 0x01;  // $2141: bytes follow; 0: run from the address
+
+// CMP $2140; BNE: until the sound processor answers with A.
+void wait_for_answer(Assembler& a)
+{
+    const std::size_t wait = a.size;
+    a.op16(OP_CMP_ABS, PORT_0);                                 // CMP $2140
+    a.op8(OP_BNE, static_cast<std::uint8_t>(wait - (a.size + 2)));  // BNE: not yet
+}
+
+// `count` bytes from `from` through $2141, a handshake each, counted in
+// $2140 from `first` on (the low byte of X).
+void send_bytes(Assembler& a, std::uint32_t from, std::size_t count, std::uint8_t first)
+{
+    a.op16(OP_LDX_IMM, first);                                  // LDX #first
+    const std::size_t next = a.size;
+    a.op24(OP_LDA_LONG_X, from - first);                        // LDA from-first,X
+    a.op16(OP_STA_ABS, PORT_0 + 1);                             // STA $2141
+    a.op(OP_TXA);                                               // TXA: the count
+    a.op16(OP_STA_ABS, PORT_0);                                 // STA $2140
+    wait_for_answer(a);
+    a.op(OP_INX);                                               // INX
+    a.op16(OP_CPX_IMM, first + count);                          // CPX #first+count
+    a.op8(OP_BNE, static_cast<std::uint8_t>(next - (a.size + 2)));  // BNE next
+}
+
+// Groups of three bytes through $2141-$2143, counted in $2140 by Y.
+void send_groups(Assembler& a, std::uint32_t from, std::size_t groups)
+{
+    a.op16(OP_LDX_IMM, 0x0000);                                 // LDX #0
+    const std::size_t next = a.size;
+    for (std::uint32_t n = 0; n < 3; ++n) {
+        a.op24(OP_LDA_LONG_X, from + n);                        // LDA from+n,X
+        a.op16(OP_STA_ABS, PORT_0 + 1 + n);                     // STA $2141+n
+    }
+    a.op(OP_TYA);                                               // TYA: the count
+    a.op16(OP_STA_ABS, PORT_0);                                 // STA $2140
+    wait_for_answer(a);
+    a.op(OP_INY);                                               // INY
+    a.op(OP_INX);                                               // INX
+    a.op(OP_INX);                                               // INX
+    a.op(OP_INX);                                               // INX
+    a.op16(OP_CPX_IMM, 3 * groups);                             // CPX #end
+    a.op8(OP_BNE, static_cast<std::uint8_t>(next - (a.size + 2)));  // BNE next
+}
+
+// The sound processor, from power-on: the loader through the IPL ROM, then
+// the DSP, the sound RAM and page 0 through the loader, then the ports.
+void restore_sound(Assembler& a, const SoundInRom& sound)
+{
+    a.op8(OP_REP, P_M);                                         // REP #$20
+    a.op16(OP_LDA_IMM, IPL_READY);                              // LDA #$BBAA
+    wait_for_answer(a);                                         // the IPL ROM is ready
+    a.op8(OP_SEP, P_M);                                         // SEP #$20
+    a.op16(OP_LDX_IMM, SPC_LOADER_AT);                          // LDX #$0002
+    a.op16(OP_STX_ABS, PORT_0 + 2);                             // STX $2142: where it goes
+    a.store(PORT_0 + 1, IPL_TRANSFER);                          // $2141: bytes follow
+    a.op8(OP_LDA_IMM, IPL_START);                               // LDA #$CC
+    a.op16(OP_STA_ABS, PORT_0);                                 // STA $2140
+    wait_for_answer(a);
+    send_bytes(a, sound.loader, sound.loader_size, 0);
+    a.op16(OP_LDX_IMM, SPC_LOADER_AT);                          // LDX #$0002
+    a.op16(OP_STX_ABS, PORT_0 + 2);                             // STX $2142: where it runs
+    a.op16(OP_STZ_ABS, PORT_0 + 1);                             // STZ $2141: run it
+    a.op8(OP_LDA_IMM, sound.loader_size + 1);                   // LDA #count+1
+    a.op16(OP_STA_ABS, PORT_0);                                 // STA $2140
+    wait_for_answer(a);
+    send_bytes(a, sound.dsp, DSP_REGISTER_COUNT, 0);
+    a.op16(OP_LDY_IMM, SPC_BULK_FIRST_COUNT);                   // LDY #first count
+    for (int part = 0; part < SOUND_BULK_PARTS_MAX; ++part) {
+        if (sound.bulk_groups[part] > 0) {
+            send_groups(a, sound.bulk[part], sound.bulk_groups[part]);
+        }
+    }
+    send_bytes(a, sound.page_zero, SPC_PAGE_ZERO_SIZE, sound.page_zero_count);
+    for (std::uint32_t port = 1; port < 4; ++port) {
+        a.store(PORT_0 + port, sound.ports[port]);              // $2141-$2143 as the game wrote them
+    }
+    a.store(PORT_0, sound.ports[0]);                            // $2140 last: the sound goes on
+}
+
 }  // namespace
 
 std::uint32_t save_address(const SaveInRom& save, std::uint32_t offset)
@@ -112,7 +198,7 @@ std::uint32_t save_address(const SaveInRom& save, std::uint32_t offset)
     return bank << 16 | (base + in_bank);
 }
 
-std::size_t assemble_restore_routine(const SaveInRom& save, std::uint8_t* out)
+std::size_t assemble_restore_routine(const SaveInRom& save, const SoundInRom* sound, std::uint8_t* out)
 {
     Assembler a = {out, 0, save};
     // The reset leaves DB, D and PB at 0 and the processor in emulation mode.
@@ -143,6 +229,9 @@ std::size_t assemble_restore_routine(const SaveInRom& save, std::uint8_t* out)
     a.op16(OP_STZ_ABS, 0x2102);                                 // STZ $2102
     a.op16(OP_STZ_ABS, 0x2103);                                 // STZ $2103
     dma(a, DMA_ONE_PORT, 0x04, RTS_OAM, OAM_SIZE);
+    if (sound != nullptr) {
+        restore_sound(a, *sound);
+    }
 
     restore_picture_registers(a);
     for (const std::uint16_t reg : PortRegisters) {

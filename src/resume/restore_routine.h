@@ -18,5 +18,20 @@ std::uint32_t save_address(const SaveInRom& save, std::uint32_t offset);
 
 inline constexpr std::size_t RESTORE_ROUTINE_MAX = 2048;
 
-// Assembles the routine into `out`; its size in bytes.
-std::size_t assemble_restore_routine(const SaveInRom& save, std::uint8_t* out);
+// Where the sound processor's bytes lie, as console addresses, when the
+// resume ROM restores it (what each one is: resume/sound_routine.h).
+inline constexpr int SOUND_BULK_PARTS_MAX = 2;
+struct SoundInRom {
+    std::uint32_t loader;
+    std::size_t loader_size;
+    std::uint32_t dsp;
+    std::uint32_t page_zero;
+    std::uint32_t bulk[SOUND_BULK_PARTS_MAX];  // the groups of three, a ROM bank's worth each
+    std::size_t bulk_groups[SOUND_BULK_PARTS_MAX];
+    std::uint8_t page_zero_count;
+    std::uint8_t ports[4];                     // $2140-$2143 as the game last wrote them
+};
+
+// Assembles the routine into `out`; its size in bytes. With `sound`, the
+// sound processor is restored too, after the memories.
+std::size_t assemble_restore_routine(const SaveInRom& save, const SoundInRom* sound, std::uint8_t* out);

@@ -6,7 +6,12 @@
 #include <cstring>
 
 #include "exit_status.h"
+#include "input/console_parts.h"
 #include "input/input_messages.h"
+#include "input/load_state_image.h"
+#include "input/sound_parts.h"
+#include "input/state_emulator.h"
+#include "input/state_file_block.h"
 #include "input/le_bytes.h"
 #include "input/rom_cartridge.h"
 #include "input/rom_header.h"
@@ -15,15 +20,28 @@
 #include "output/output_stream.h"
 #include "output/output_messages.h"
 #include "platform/stream_io.h"
+#include "output/real_time_save.h"
 #include "real_time_save_layout.h"
 #include "resume/resume_messages.h"
 #include "resume/resume_rom.h"
+#include "resume/sound_routine.h"
+#include "stage_result.h"
+#include "translate/register_pages.h"
 #include "translate/resume_frame.h"
 
 namespace {
 
-// The save, and one byte more to tell a longer file.
+// The save, and one byte more to tell a longer file; or the save a state
+// makes.
 std::uint8_t Save[RTS_SIZE + 1];
+// The sound processor as the resume ROM restores it.
+SoundPlan Plan;
+// The output's name with .srm for its extension, and room for the extension.
+constexpr std::size_t SRM_PATH_MAX = 4096;
+constexpr char SRM_EXTENSION[] = ".srm";
+char SrmPath[SRM_PATH_MAX + sizeof SRM_EXTENSION];
+
+constexpr char MSG_SRM_NAME_TOO_LONG[] = "\nERROR: File name [%s] is too long to name its battery RAM beside it.\n";
 // The game's image and then the whole resume ROM; and room to put an
 // interleaved image in order.
 std::uint8_t Image[RESUME_IMAGE_MAX];
@@ -33,7 +51,8 @@ std::uint8_t Scratch[RESUME_GAME_MAX];
 constexpr std::uint32_t LOW_ROM_HEADER = 0x7FC0;
 constexpr std::uint32_t HIGH_ROM_HEADER = 0xFFC0;
 
-int read_save(const char* path)
+// A real-time save, or a state of any emulator read here, told by content.
+int read_save(const char* path, bool& from_state)
 {
     FileFacts facts;
     std::FILE* in = open_for_reading(path, facts);
@@ -41,17 +60,28 @@ int read_save(const char* path)
         std::printf(MSG_CANT_OPEN_FOR_READING, path);
         return EXIT_STATE_FAILED;
     }
-    const std::size_t got = std::fread(Save, 1, sizeof Save, in);
+    const std::size_t got = std::fread(StateFileBlock, 1, RTS_SIZE + 1, in);
     const bool error = std::ferror(in) != 0;
     std::fclose(in);
     if (error) {
         std::printf(MSG_ERROR_READING, path);
         return EXIT_STATE_FAILED;
     }
+    from_state = tell_state_emulator(StateFileBlock, got).emulator != EMULATOR_NONE;
+    if (from_state) {
+        // Read as a conversion reads it, its refusals and messages too.
+        return load_state_image(path) == STAGE_FAILED ? EXIT_STATE_FAILED : EXIT_DONE;
+    }
     if (got != RTS_SIZE) {
         std::printf(MSG_NOT_A_SAVE, path);
         return EXIT_STATE_FAILED;
     }
+    std::memcpy(Save, StateFileBlock, RTS_SIZE);
+    return EXIT_DONE;
+}
+
+int check_save_mode(const char* path)
+{
     // The frame's last byte pushed carries E in bit 0.
     const std::uint16_t s = read_u16le(Save + RTS_REG_S);
     if ((Save[RTS_WRAM_7E + static_cast<std::uint16_t>(s + 1)] & FRAME_E_BIT) != 0) {
@@ -67,6 +97,7 @@ struct Game {
     RomMapping mapping;
     std::uint32_t header;    // image offset of its internal header block
     std::uint8_t title[ROM_TITLE_SIZE];  // the title bytes a save of it carries
+    std::size_t battery_size;            // the battery RAM its header declares
 };
 
 // The game's image, without its copier header and in bank order, into Image.
@@ -81,6 +112,8 @@ int read_game(const char* path, Game& game)
     const RomCandidate& candidate = RomCandidates[choice.chosen];
     const std::uint8_t* block = Scratch + candidate.block;
     std::memcpy(game.title, block + RH_TITLE, ROM_TITLE_SIZE);
+    take_rom_tag(block, RomTag);
+    game.battery_size = rom_sram_size(block[RH_SRAM_SIZE]);
     const CartridgeType type = cartridge_type(block[RH_ROM_TYPE], block[RH_MAP_MODE]);
     // The rest of the file after the part already read, in one block read.
     std::size_t image_size = got - candidate.image_start;
@@ -122,26 +155,73 @@ bool save_is_of_game(const Game& game, const char* save_path, const char* rom_pa
     return false;
 }
 
-bool write_resume_rom(const char* path, std::size_t size)
+bool write_file(const char* path, const std::uint8_t* bytes, std::size_t size)
 {
     std::FILE* out = begin_output(path);
-    return out != nullptr && end_output(path, out, std::fwrite(Image, 1, size, out) == size);
+    return out != nullptr && end_output(path, out, std::fwrite(bytes, 1, size, out) == size);
+}
+
+// OUT.srm beside OUT.sfc: the output's name with its extension replaced.
+bool name_battery_file(const char* output_path)
+{
+    const std::size_t length = std::strlen(output_path);
+    if (length > SRM_PATH_MAX) {
+        std::printf(MSG_SRM_NAME_TOO_LONG, output_path);
+        return false;
+    }
+    std::memcpy(SrmPath, output_path, length + 1);
+    char* name = std::strrchr(SrmPath, '/');
+    if (char* back = std::strrchr(SrmPath, '\\'); back != nullptr && (name == nullptr || back > name)) {
+        name = back;
+    }
+    name = name == nullptr ? SrmPath : name + 1;
+    char* dot = std::strrchr(name, '.');
+    std::memcpy(dot != nullptr && dot != name ? dot : SrmPath + length, SRM_EXTENSION, sizeof SRM_EXTENSION);
+    return true;
+}
+
+// The state's battery RAM, as much as the cartridge has.
+bool write_battery_file(const char* output_path, const Game& game)
+{
+    if (Battery.bytes == nullptr || game.battery_size == 0) {
+        return true;
+    }
+    const std::size_t size = game.battery_size < Battery.size ? game.battery_size : Battery.size;
+    return name_battery_file(output_path) && write_file(SrmPath, Battery.bytes, size);
 }
 
 }  // namespace
 
 int run_resume_rom(const char* save_path, const char* rom_path, const char* output_path)
 {
-    if (const int status = read_save(save_path); status != EXIT_DONE) {
+    bool from_state = false;
+    if (const int status = read_save(save_path, from_state); status != EXIT_DONE) {
         return status;
     }
     Game game = {};
     if (const int status = read_game(rom_path, game); status != EXIT_DONE) {
         return status;
     }
+    if (from_state) {
+        // The save the conversion would write, with the ROM's tag.
+        if (!Console.pages_from_reader) {
+            build_register_pages();
+        }
+        assemble_real_time_save(Save);
+    }
+    if (const int status = check_save_mode(save_path); status != EXIT_DONE) {
+        return status;
+    }
     if (!save_is_of_game(game, save_path, rom_path)) {
         return EXIT_ROM_FAILED;
     }
-    build_resume_rom(Image, game.size, game.mapping, game.header, Save);
-    return write_resume_rom(output_path, resume_image_size(game.size)) ? EXIT_DONE : EXIT_OUTPUT_FAILED;
+    const bool with_sound = from_state && Sound.kept;
+    if (with_sound) {
+        plan_sound_restore(Sound, Plan);
+    }
+    build_resume_rom(Image, game.size, game.mapping, game.header, Save, with_sound ? &Plan : nullptr);
+    if (!write_file(output_path, Image, resume_image_size(game.size, with_sound))) {
+        return EXIT_OUTPUT_FAILED;
+    }
+    return !from_state || write_battery_file(output_path, game) ? EXIT_DONE : EXIT_OUTPUT_FAILED;
 }

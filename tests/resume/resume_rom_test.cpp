@@ -70,23 +70,26 @@ TEST(ResumeRom, TheImageIsTheGameMirroredWithSixBytesChangedThenTheSaveAndTheRou
     EXPECT_NE(info.output.find("OK (the image sums to it)"), std::string::npos) << info.output;
 }
 
-TEST(ResumeRom, TheNewSizeIsTwiceTheGamesPowerOfTwoAndAtLeast512KiB)
+TEST(ResumeRom, TheNewSizeIsTwiceTheGamesPowerOfTwoAndAtLeast512KiBOr1MiBWithSound)
 {
-    struct Case { std::size_t game, image; } cases[] = {
-        {0x8000, 0x80000}, {0x40000, 0x80000}, {0x40001, 0x100000}, {0x100000, 0x200000}, {0x180000, 0x400000},
-        {0x200000, 0x400000},
+    struct Case { std::size_t game, image, with_sound; } cases[] = {
+        {0x8000, 0x80000, 0x100000}, {0x40000, 0x80000, 0x100000}, {0x40001, 0x100000, 0x100000},
+        {0x100000, 0x200000, 0x200000}, {0x180000, 0x400000, 0x400000}, {0x200000, 0x400000, 0x400000},
     };
-    for (const Case& c : cases) EXPECT_EQ(resume_image_size(c.game), c.image) << std::hex << c.game;
+    for (const Case& c : cases) {
+        EXPECT_EQ(resume_image_size(c.game, false), c.image) << std::hex << c.game;
+        EXPECT_EQ(resume_image_size(c.game, true), c.with_sound) << std::hex << c.game;
+    }
 }
 
 TEST(ResumeRom, AGameOfNoPowerOfTwoIsMirroredAsTheConsoleRepeatsIt)
 {
     // 448 KiB: 256 + 128 + 64 KiB, each 64 KiB marked with its number.
     constexpr std::size_t GAME = 0x70000;
-    std::vector<std::uint8_t> image(resume_image_size(GAME));
+    std::vector<std::uint8_t> image(resume_image_size(GAME, false));
     for (std::size_t i = 0; i < GAME; ++i) image[i] = static_cast<std::uint8_t>(i / 0x10000);
     const Bytes save(0x38000, 0);
-    build_resume_rom(image.data(), GAME, ROM_LOW, 0x7FC0, save.data());
+    build_resume_rom(image.data(), GAME, ROM_LOW, 0x7FC0, save.data(), nullptr);
     ASSERT_EQ(image.size(), 0x100000u);
     const Bytes model = mirrored_model(Bytes(image.begin(), image.begin() + GAME));
     for (std::size_t i = 0x10000; i < 0x80000; ++i) {
@@ -129,7 +132,7 @@ TEST(ResumeRom, EachInputThatCannotServeGetsItsMessageAndStatus)
          [](const ResumeFiles& f) { return "\nERROR: Can't open file [" + f.save + "] for reading.\n"; }, 1},
         {"save one byte short", [](ResumeFiles& f) { Bytes s = f.game.save; s.pop_back(); write_file(f.save, s); },
          [](const ResumeFiles& f) { return "\nERROR: File [" + f.save + "] is not an SF7 real-time save (229,376 bytes).\n"; }, 1},
-        {"a ZSNES state as the save", [](ResumeFiles& f) { write_file(f.save, as_zsnes_state(random_bytes(STATE_SIZE, 3))); },
+        {"a file one byte longer than a save, and no state", [](ResumeFiles& f) { write_file(f.save, Bytes(SAVE_SIZE + 1, 0)); },
          [](const ResumeFiles& f) { return "\nERROR: File [" + f.save + "] is not an SF7 real-time save (229,376 bytes).\n"; }, 1},
         {"a save in emulation mode", [](ResumeFiles& f) {
              Bytes s = f.game.save;

@@ -11,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 
@@ -34,7 +35,7 @@ bool environment(unsigned command, void* data)
 {
     switch (command) {
     case RETRO_ENVIRONMENT_SET_PIXEL_FORMAT:
-        Format = *static_cast<const retro_pixel_format*>(data); if (getenv("SAVEMORPH_CORE_DEBUG")) fprintf(stderr, "format %d\n", Format);
+        Format = *static_cast<const retro_pixel_format*>(data);
         return true;
     case RETRO_ENVIRONMENT_GET_CAN_DUPE:
         *static_cast<bool*>(data) = true;
@@ -87,8 +88,22 @@ void video(const void* data, unsigned width, unsigned height, std::size_t pitch)
     }
 }
 
-void audio(std::int16_t, std::int16_t) {}
-std::size_t audio_batch(const std::int16_t*, std::size_t frames) { return frames; }
+// The frame's samples, both channels, as a sum of squares.
+double SoundPower = 0;
+std::size_t SoundSamples = 0;
+std::vector<double> Loudness;
+
+void audio(std::int16_t left, std::int16_t right)
+{
+    SoundPower += double(left) * left + double(right) * right;
+    SoundSamples += 2;
+}
+std::size_t audio_batch(const std::int16_t* samples, std::size_t frames)
+{
+    for (std::size_t i = 0; i < 2 * frames; ++i) SoundPower += double(samples[i]) * samples[i];
+    SoundSamples += 2 * frames;
+    return frames;
+}
 void input_poll() {}
 std::int16_t input_state(unsigned, unsigned, unsigned, unsigned) { return 0; }
 
@@ -130,7 +145,10 @@ void write_all(int out, const void* data, std::size_t left)
     }
     const auto run = symbol<void (*)()>(core, "retro_run");
     for (int frame = 0; frame < frames; ++frame) {
+        SoundPower = 0;
+        SoundSamples = 0;
         run();
+        Loudness.push_back(SoundSamples == 0 ? 0.0 : std::sqrt(SoundPower / double(SoundSamples)));
     }
     const auto memory = symbol<void* (*)(unsigned)>(core, "retro_get_memory_data")(RETRO_MEMORY_SYSTEM_RAM);
     const auto memory_size = symbol<std::size_t (*)(unsigned)>(core, "retro_get_memory_size")(RETRO_MEMORY_SYSTEM_RAM);
@@ -145,6 +163,12 @@ void write_all(int out, const void* data, std::size_t left)
     const std::uint32_t size[2] = {Frame.width, Frame.height};
     write_all(out, size, sizeof size);
     write_all(out, Frame.pixels.data(), Frame.pixels.size() * sizeof(std::uint32_t));
+    write_all(out, Loudness.data(), Loudness.size() * sizeof(double));
+    const auto sram = symbol<void* (*)(unsigned)>(core, "retro_get_memory_data")(RETRO_MEMORY_SAVE_RAM);
+    const std::uint64_t sram_size =
+        sram == nullptr ? 0 : symbol<std::size_t (*)(unsigned)>(core, "retro_get_memory_size")(RETRO_MEMORY_SAVE_RAM);
+    write_all(out, &sram_size, sizeof sram_size);
+    if (sram_size > 0) write_all(out, sram, sram_size);
     if (serialize) {
         const std::uint64_t state_size = symbol<std::size_t (*)()>(core, "retro_serialize_size")();
         std::vector<std::uint8_t> state(state_size);
@@ -253,18 +277,35 @@ CoreRun run_on_core(const std::string& path, const Bytes& rom, int frames, bool 
         return result;
     }
     std::memcpy(result.last_frame.pixels.data(), received.data() + sizeof size, result.last_frame.pixels.size() * 4);
+    // Then a loudness a frame, and the battery RAM's size and bytes.
+    const std::size_t loudness_end = picture_end + std::size_t(frames) * sizeof(double);
+    std::uint64_t sram_size = 0;
+    if (received.size() < loudness_end + sizeof sram_size) {
+        result.error = "the core's sound came short";
+        return result;
+    }
+    result.loudness.resize(std::size_t(frames));
+    std::memcpy(result.loudness.data(), received.data() + picture_end, result.loudness.size() * sizeof(double));
+    std::memcpy(&sram_size, received.data() + loudness_end, sizeof sram_size);
+    const std::size_t state_at = loudness_end + sizeof sram_size + sram_size;
+    if (received.size() < state_at) {
+        result.error = "the core's battery RAM came short";
+        return result;
+    }
+    result.save_ram.assign(received.begin() + static_cast<long>(loudness_end + sizeof sram_size),
+                           received.begin() + static_cast<long>(state_at));
     if (serialize) {
         std::uint64_t state_size = 0;
-        if (received.size() < picture_end + sizeof state_size) {
+        if (received.size() < state_at + sizeof state_size) {
             result.error = "the core gave no state";
             return result;
         }
-        std::memcpy(&state_size, received.data() + picture_end, sizeof state_size);
-        if (received.size() != picture_end + sizeof state_size + state_size) {
+        std::memcpy(&state_size, received.data() + state_at, sizeof state_size);
+        if (received.size() != state_at + sizeof state_size + state_size) {
             result.error = "the core's state came short";
             return result;
         }
-        const auto begin = received.begin() + static_cast<long>(picture_end + sizeof state_size);
+        const auto begin = received.begin() + static_cast<long>(state_at + sizeof state_size);
         result.state.assign(begin, begin + static_cast<long>(state_size));
     }
     result.ran = true;

@@ -24,6 +24,8 @@ struct CoreRun {
     Bytes wram;  // the console's work RAM after the last frame
     Bytes vram;  // its video RAM, where the core gives it (zeros where not)
     Bytes state; // the core's retro_serialize bytes after the last frame, when asked for
+    std::vector<double> loudness;  // each frame's sound: the root mean square of its samples, 0-32768
+    Bytes save_ram;  // the cartridge's battery RAM after the last frame, as the core gives it
 };
 
 // The path of the core, or empty when it is not installed.

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "input/bsnes/bsnes_console.h"
+#include "input/bsnes/bsnes_sound.h"
 #include "input/input_messages.h"
 #include "input/le_bytes.h"
 #include "input/text_bytes.h"
@@ -187,6 +188,7 @@ BsnesState read_bsnes_state(const UnwrappedState& unwrapped, UnwrapResult unwrap
     }
     if (state.verdict == BSNES_READ) {
         take_bsnes_console(data, state.layout, state.cartridge_ram);
+        take_bsnes_sound(data, state.layout, state.cartridge_ram);
     }
     return state;
 }

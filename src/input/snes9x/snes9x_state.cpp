@@ -6,6 +6,7 @@
 
 #include "input/input_messages.h"
 #include "input/snes9x/snes9x_console.h"
+#include "input/snes9x/snes9x_sound.h"
 #include "stage_result.h"
 
 bool holds_snes9x_state(const std::uint8_t* core, std::size_t size) { return is_freeze_signed(core, size); }
@@ -23,6 +24,7 @@ Snes9xState read_snes9x_state(const UnwrappedState& unwrapped, UnwrapResult unwr
         // Chip blocks after TIM are not read: the console parts are what a
         // real-time save holds, as for a ZSNES state of such a game.
         take_snes9x_console(state.freeze);
+        take_snes9x_sound(state.freeze);
         state.verdict = SNES9X_READ;
         break;
     case FREEZE_NOT_FREEZE: state.verdict = SNES9X_NOT_A_STATE; break;

@@ -1,0 +1,173 @@
+// The two SPC700 routines of a resume ROM's sound, one instruction a line,
+// and the sound RAM as the 65816 sends it.
+#include "resume/sound_routine.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "input/sound_parts.h"
+#include "resume/spc_opcodes.h"
+
+namespace {
+
+struct Spc {
+    std::uint8_t* out;
+    std::size_t size;
+    std::uint16_t origin;  // the sound RAM address of out[0]
+
+    void byte(std::uint32_t value) { out[size++] = static_cast<std::uint8_t>(value); }
+    void op(std::uint8_t opcode) { byte(opcode); }
+    void op8(std::uint8_t opcode, std::uint32_t value) { byte(opcode); byte(value); }
+    void op88(std::uint8_t opcode, std::uint32_t first, std::uint32_t second) { byte(opcode); byte(first); byte(second); }
+    void op16(std::uint8_t opcode, std::uint32_t value) { byte(opcode); byte(value); byte(value >> 8); }
+    // A branch back to `target`, an offset in out.
+    void branch(std::uint8_t opcode, std::size_t target) { byte(opcode); byte(target - (size + 1)); }
+    void set(std::uint8_t reg, std::uint32_t value) { op88(SPC_MOV_DP_IMM, value, reg); }   // mov reg,#value
+    std::uint16_t address(std::size_t offset) const { return static_cast<std::uint16_t>(origin + offset); }
+};
+
+constexpr std::uint8_t DSP_KON = 0x4C;
+constexpr std::uint8_t DSP_KOF = 0x5C;
+constexpr std::uint8_t DSP_FLG = 0x6C;
+constexpr std::uint8_t FLG_NO_ECHO_WRITES = 0x20;
+constexpr std::uint8_t STRIDES = 0;           // 256 strides: dbnz from 0
+constexpr std::size_t BULK_STORES = 3;        // the three mov !abs+y,a of a handshake
+constexpr std::size_t RETURN_CODE_SIZE = 4;   // mov $F1,#control; reti
+constexpr std::size_t RETURN_FRAME_SIZE = 3;  // PSW, PCL, PCH, as an interrupt pushes them
+
+void assemble_loader(const SoundParts& sound, Spc& s)
+{
+    // The DSP registers: the value in $2141, the register in $2140.
+    s.op8(SPC_MOV_Y_IMM, 0x00);                         // mov y,#0
+    const std::size_t dsp = s.size;
+    s.op8(SPC_CMP_Y_DP, SPC_PORT_0);                    // cmp y,$F4
+    s.branch(SPC_BNE, dsp);                             // bne: not yet sent
+    s.op8(SPC_MOV_A_DP, SPC_PORT_0 + 1);                // mov a,$F5
+    s.op8(SPC_MOV_DP_Y, SPC_DSP_ADDRESS);               // mov $F2,y
+    s.op8(SPC_MOV_DP_A, SPC_DSP_DATA);                  // mov $F3,a
+    s.op8(SPC_MOV_DP_Y, SPC_PORT_0);                    // mov $F4,y: taken
+    s.op(SPC_INC_Y);                                    // inc y
+    s.branch(SPC_BPL, dsp);                             // bpl: up to register $7F
+    // Ports 1-3 as the game last found them, $F8-$F9, the timer targets.
+    for (int p = 1; p < SOUND_PORT_COUNT; ++p) {
+        s.set(SPC_PORT_0 + p, sound.to_cpu[p]);         // mov $F5+p,#byte
+    }
+    s.set(SPC_AUX_0, sound.aux[0]);                     // mov $F8,#byte
+    s.set(SPC_AUX_0 + 1, sound.aux[1]);                 // mov $F9,#byte
+    for (int t = 0; t < SOUND_TIMER_COUNT; ++t) {
+        s.set(SPC_TIMER_TARGET_0 + t, sound.timer_target[t]);  // mov $FA+t,#target
+    }
+    // $0100-$FFFF: strides of 255 bytes from a base that the stride's end
+    // moves on; X counts the handshakes.
+    s.op8(SPC_MOV_X_IMM, SPC_BULK_FIRST_COUNT);         // mov x,#first count
+    const std::size_t stride = s.size;
+    s.op8(SPC_MOV_Y_IMM, 0x00);                         // mov y,#0
+    const std::size_t group = s.size;
+    s.op8(SPC_CMP_X_DP, SPC_PORT_0);                    // cmp x,$F4
+    s.branch(SPC_BNE, group);                           // bne: not yet sent
+    std::size_t base[BULK_STORES];
+    for (std::size_t n = 0; n < BULK_STORES; ++n) {
+        s.op8(SPC_MOV_A_DP, SPC_PORT_0 + 1 + n);        // mov a,$F5+n
+        if (n == BULK_STORES - 1) {
+            s.op8(SPC_MOV_DP_X, SPC_PORT_0);            // mov $F4,x: taken, the next may come
+        }
+        base[n] = s.size + 1;
+        s.op16(SPC_MOV_ABS_Y_A, SPC_BULK_FROM);         // mov !base+y,a
+        s.op(SPC_INC_Y);                                // inc y
+    }
+    s.op(SPC_INC_X);                                    // inc x
+    s.op8(SPC_CMP_Y_IMM, SPC_BULK_STRIDE);              // cmp y,#255
+    s.branch(SPC_BNE, group);                           // bne: the stride goes on
+    const std::size_t step_word = s.size + 3 * 6 + 3 + 6;  // the word $00FF after the code
+    for (std::size_t n = 0; n < BULK_STORES; ++n) {
+        s.op8(SPC_MOVW_YA_DP, s.address(base[n]));      // movw ya,base
+        s.op8(SPC_ADDW_YA_DP, s.address(step_word));    // addw ya,#255 (the word)
+        s.op8(SPC_MOVW_DP_YA, s.address(base[n]));      // movw base,ya
+    }
+    const std::size_t strides = step_word + 2;
+    s.byte(SPC_DBNZ_DP);                                // dbnz strides,stride
+    s.byte(s.address(strides));
+    s.byte(stride - (s.size + 1));
+    // The tail lies under the IPL ROM: hide the ROM, and go there.
+    s.set(SPC_CONTROL, 0x00);                           // mov $F1,#0
+    s.op16(SPC_JMP_ABS, SPC_TAIL_AT);                   // jmp !$FFC0
+    s.byte(SPC_BULK_STRIDE);                            // the word $00FF
+    s.byte(0x00);
+    s.byte(STRIDES);                                    // the strides left
+}
+
+void assemble_tail(const SoundParts& sound, const SoundPlan& plan, std::uint16_t to_return, Spc& s)
+{
+    // Page 0, $00-$EF, over the loader: the byte in $2141.
+    s.op8(SPC_MOV_X_IMM, 0x00);                         // mov x,#0
+    s.op8(SPC_MOV_Y_IMM, plan.page_zero_count);         // mov y,#first count
+    const std::size_t next = s.size;
+    s.op8(SPC_CMP_Y_DP, SPC_PORT_0);                    // cmp y,$F4
+    s.branch(SPC_BNE, next);                            // bne: not yet sent
+    s.op8(SPC_MOV_A_DP, SPC_PORT_0 + 1);                // mov a,$F5
+    s.op8(SPC_MOV_DP_Y, SPC_PORT_0);                    // mov $F4,y: taken
+    s.op(SPC_MOV_XINC_A);                               // mov (x)+,a
+    s.op(SPC_INC_Y);                                    // inc y
+    s.op8(SPC_CMP_X_IMM, SPC_PAGE_ZERO_SIZE);           // cmp x,#$F0
+    s.branch(SPC_BNE, next);                            // bne: page 0 goes on
+    // The echo area holds the state's bytes now; the voices sound again.
+    s.set(SPC_DSP_ADDRESS, DSP_FLG);                    // mov $F2,#FLG
+    s.set(SPC_DSP_DATA, sound.dsp[DSP_FLG]);            // mov $F3,#flags
+    s.set(SPC_DSP_ADDRESS, DSP_KON);                    // mov $F2,#KON
+    s.set(SPC_DSP_DATA, sounding_voices(sound.dsp) & ~sound.dsp[DSP_KOF]);  // mov $F3,#voices
+    s.set(SPC_DSP_ADDRESS, sound.dsp_address);          // mov $F2,#address
+    // The 65816 has written $2141-$2143; $2140 last.
+    const std::size_t go = s.size;
+    s.op88(SPC_CMP_DP_IMM, plan.ports[0], SPC_PORT_0);        // cmp $F4,#byte
+    s.branch(SPC_BNE, go);                              // bne: not yet
+    s.set(SPC_PORT_0, sound.to_cpu[0]);                 // mov $F4,#byte
+    s.op8(SPC_MOV_X_IMM, sound.sp - RETURN_FRAME_SIZE); // mov x,#sp-3
+    s.op(SPC_MOV_SP_X);                                 // mov sp,x
+    s.op8(SPC_MOV_A_IMM, sound.a);                      // mov a,#a
+    s.op8(SPC_MOV_X_IMM, sound.x);                      // mov x,#x
+    s.op8(SPC_MOV_Y_IMM, sound.y);                      // mov y,#y
+    s.op16(SPC_JMP_ABS, to_return);                     // jmp !return
+}
+
+// The return, in the free stack bytes below the game's SP: the code, then
+// the frame that reti pulls.
+std::uint16_t place_return(const SoundParts& sound, std::uint8_t* ram)
+{
+    constexpr std::uint32_t STACK_PAGE = 0x0100;
+    auto stack = [&sound](int below) { return STACK_PAGE + static_cast<std::uint8_t>(sound.sp - below); };
+    ram[stack(0)] = static_cast<std::uint8_t>(sound.pc >> 8);
+    ram[stack(1)] = static_cast<std::uint8_t>(sound.pc);
+    ram[stack(2)] = sound.psw;
+    const std::uint32_t code = stack(RETURN_FRAME_SIZE + RETURN_CODE_SIZE);
+    ram[code + 0] = SPC_MOV_DP_IMM;                     // mov $F1,#control
+    ram[code + 1] = sound.control;
+    ram[code + 2] = SPC_CONTROL;
+    ram[code + 3] = SPC_RETI;                           // reti: PSW, then PC
+    return static_cast<std::uint16_t>(code);
+}
+
+}  // namespace
+
+void plan_sound_restore(const SoundParts& sound, SoundPlan& plan)
+{
+    Spc loader = {plan.loader, 0, SPC_LOADER_AT};
+    assemble_loader(sound, loader);
+    plan.loader_size = loader.size;
+
+    std::memcpy(plan.dsp, sound.dsp, DSP_REGISTER_COUNT);
+    plan.dsp[DSP_KON] = 0x00;
+    plan.dsp[DSP_FLG] |= FLG_NO_ECHO_WRITES;
+
+    std::memcpy(plan.ram, sound.ram, SOUND_RAM_SIZE);
+    std::memcpy(plan.ports, sound.from_cpu, sizeof plan.ports);
+    // Neither the bulk's last count nor page 0's last may be taken for the next step's.
+    plan.page_zero_count = 0x00;
+    while (plan.page_zero_count == SPC_BULK_LAST_COUNT ||
+           static_cast<std::uint8_t>(plan.page_zero_count + SPC_PAGE_ZERO_SIZE - 1) == plan.ports[0]) {
+        ++plan.page_zero_count;
+    }
+    const std::uint16_t to_return = place_return(sound, plan.ram);
+    Spc tail = {plan.ram + SPC_TAIL_AT, 0, SPC_TAIL_AT};
+    assemble_tail(sound, plan, to_return, tail);
+}
