@@ -364,27 +364,26 @@
   function onResumeRom() {
     const source = resumeSource();
     const game = romOf(source);
-    let save = source;
-    if (source.kind === 'state') {
-      const name = proposedName(game.title) + '.S01';
-      const result = convert(source, game, name);
-      if (result.status !== 0) {
-        show(source.name + ': not converted (status ' + result.status + ')' + result.output);
-        return;
-      }
-      save = { name: name, bytes: result.files[name] };
-    }
     const input = {};
-    input[save.name] = save.bytes;
+    input[source.name] = source.bytes;
     input[game.name] = game.bytes;
+    // A state goes in as it is: the resume ROM plays on with its sound, and
+    // its battery RAM comes beside the image.
     const out = baseOf(game.name) + '-resume.sfc';
-    const result = program.run(['--resume-rom', save.name, game.name, out], input, [out]);
-    if (result.status === 0 && result.files[out]) {
-      show(out + ': written, a ROM that resumes ' + source.name + ' in any emulator.' + result.output);
-      download(out, result.files[out]);
-    } else {
+    const srm = baseOf(out) + '.srm';
+    const args = (source.kind === 'state' ? entryArgs(source) : []).concat(['--resume-rom', source.name, game.name, out]);
+    const result = program.run(args, input, [out, srm]);
+    if (result.status !== 0 || !result.files[out]) {
       show('No resume ROM (status ' + result.status + ')' + result.output);
+      return;
     }
+    if (result.files[srm]) {
+      show(out + ' and ' + srm + ': written, a ROM that resumes ' + source.name + ' in any emulator, and its battery RAM.' + result.output);
+      download(baseOf(out) + '.zip', fflate.zipSync(result.files, { level: 6 }), 'application/zip');
+      return;
+    }
+    show(out + ': written, a ROM that resumes ' + source.name + ' in any emulator.' + result.output);
+    download(out, result.files[out]);
   }
 
   function setUp() {

@@ -15,7 +15,7 @@ static const char* const UsageText[] = {
      "       beside a game file of the same base name.\n\n"),
     "       savemorph --entry \"Quick/Slot 2.bst\" GAME.bsz file.rom file.s01 (one state of a bsnes archive)\n\n",
     "       savemorph --info file... (shows what each state, ROM file or real time save holds)\n\n",
-    "       savemorph --resume-rom file.s01 file.rom out.sfc (a ROM that resumes the save in any emulator)\n\n",
+    "       savemorph --resume-rom file.s01 file.rom out.sfc (a ROM that resumes the save or state in any emulator)\n\n",
     "       savemorph --picture file out.png (the frame a state or real time save holds, as a PNG file)\n\n",
     "       savemorph --version\n\n",
 };

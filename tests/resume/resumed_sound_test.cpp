@@ -105,6 +105,11 @@ TEST(ResumedSound, StatesOfTheSoundGameResumeWithTheirSoundHandshakeAndBatteryRa
         ASSERT_TRUE(saved.ran) << source.name << ": " << saved.error;
         const std::string state = dir.path(source.name + ".state"), out = dir.path(source.name + ".sfc");
         write_file(state, saved.state);
+        // --info says what the resume ROM takes of the state.
+        const std::string info = run_program({"--info", state}).output;
+        EXPECT_NE(info.find("Sound RAM:     64 KiB with the SPC700's and the DSP's registers"), std::string::npos) << info;
+        EXPECT_NE(info.find("Battery RAM:   " + std::string(source.name == "snes9x" ? "512" : "8") + " KiB in the file"),
+                  std::string::npos) << info;
         const RunResult made = run_program({"--resume-rom", state, dir.path("game.sfc"), out});
         ASSERT_EQ(made.exit_status, 0) << source.name << ": " << made.output;
         // The battery RAM beside the image, as the core held it at the state's moment.

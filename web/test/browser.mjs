@@ -246,6 +246,13 @@ try {
   const resumedSave = await downloadOf(page, () => page.click('#resume-rom'));
   const resumeOfSave = cli(['--resume-rom', 'SFMIXED.S01', 'g.sfc', 'out.sfc'], { 'SFMIXED.S01': mixedSave, 'g.sfc': mixedRom }, 'out.sfc');
   check(Buffer.compare(resumedSave.bytes, resumeOfSave.bytes) === 0, 'Resume ROM uses the save chosen');
+  // A state goes in as it is, and the image restores its sound processor too.
+  await page.selectOption('#resume-from', 'REGTEST_MIXED_ra114.state');
+  const resumedState = await downloadOf(page, () => page.click('#resume-rom'));
+  const resumeOfState = cli(['--resume-rom', 's.state', 'g.sfc', 'out.sfc'],
+                            { 's.state': path.join(snes9x, 'REGTEST_MIXED_ra114.state'), 'g.sfc': mixedRom }, 'out.sfc');
+  check(resumedState.name.endsWith('-resume.sfc') && Buffer.compare(resumedState.bytes, resumeOfState.bytes) === 0,
+        'Resume ROM from a state is --resume-rom\'s image of the state itself');
   // The program's state has HDMA on channel 7: the picture says what it leaves out.
   check((await page.textContent('#pictures')).includes('what it changes within the frame is not drawn'),
         'a picture of a frame with HDMA on says that HDMA is not drawn');
