@@ -157,6 +157,7 @@ void send_groups(Assembler& a, std::uint32_t from, std::size_t groups)
 // the DSP, the sound RAM and page 0 through the loader, then the ports.
 void restore_sound(Assembler& a, const SoundInRom& sound)
 {
+    a.store(0x420D, 0x01);                                      // $420D: the routine's ROM at full speed
     a.op8(OP_REP, P_M);                                         // REP #$20
     a.op16(OP_LDA_IMM, IPL_READY);                              // LDA #$BBAA
     wait_for_answer(a);                                         // the IPL ROM is ready

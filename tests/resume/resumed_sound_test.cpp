@@ -61,31 +61,58 @@ bool agrees_near(const std::vector<double>& resumed, int at, const std::vector<d
     return false;
 }
 
-// The frame at which the resumed sound lines up best with the game's own run
-// from the state's moment, and how many of the compared frames agree there.
-int best_start(const std::vector<double>& resumed, const std::vector<double>& own, int& agreeing)
+// Where the resumed sound lines up best with the game's own run: the frame
+// of the resumed run at which the game's sound goes on, the frame of the own
+// run it goes on from (the state's moment, searched for where it is not
+// known), and how many of the compared frames agree there.
+struct Alignment {
+    int start = -1;
+    int own_from = -1;
+    int agreeing = -1;
+};
+
+Alignment best_alignment(const std::vector<double>& resumed, const std::vector<double>& own, int own_first, int own_last)
 {
-    int best = -1;
-    agreeing = -1;
-    for (int start = 0; start <= LONGEST_RESTORE; ++start) {
-        int count = 0;
-        for (int k = 0; k < COMPARED_FRAMES; ++k) count += agrees_near(resumed, start + k, own, SAVED_AT + k);
-        if (count > agreeing) {
-            agreeing = count;
-            best = start;
+    Alignment best;
+    for (int from = own_first; from <= own_last; ++from) {
+        for (int start = 0; start <= LONGEST_RESTORE; ++start) {
+            int count = 0;
+            for (int k = 0; k < COMPARED_FRAMES; ++k) count += agrees_near(resumed, start + k, own, from + k);
+            if (count > best.agreeing) best = {start, from, count};
         }
     }
     return best;
 }
 
-std::string loudness_lines(const std::vector<double>& resumed, int start, const std::vector<double>& own)
+std::string loudness_lines(const std::vector<double>& resumed, const std::vector<double>& own, const Alignment& at)
 {
     std::string text = "\nframe: resumed / own\n";
     for (int k = 0; k < COMPARED_FRAMES; k += 1) {
-        text += std::to_string(k) + ": " + std::to_string(int(resumed[start + k])) + " / " +
-                std::to_string(int(own[SAVED_AT + k])) + (agrees_near(resumed, start + k, own, SAVED_AT + k) ? "\n" : "  differs\n");
+        const bool agree = agrees_near(resumed, at.start + k, own, at.own_from + k);
+        text += std::to_string(k) + ": " + std::to_string(int(resumed[at.start + k])) + " / " +
+                std::to_string(int(own[at.own_from + k])) + (agree ? "\n" : "  differs\n");
     }
     return text;
+}
+
+// The resume ROM of `state`, run on the accurate core: its sound follows
+// the game's own run from `own_first`-`own_last`, and the handshake goes on
+// from the state's count.
+void expect_the_games_sound(const std::string& name, const std::string& out, const std::vector<double>& own,
+                            int own_first, int own_last, std::uint8_t saved_count)
+{
+    const CoreRun resumed = run_on_snes_core(read_file(out), RESUMED_FRAMES);
+    ASSERT_TRUE(resumed.ran) << name << ": " << resumed.error;
+    const Alignment at = best_alignment(resumed.loudness, own, own_first, own_last);
+    std::printf("%s: the game's sound goes on %d frames after power-on, from the game's frame %d; %d of %d frames agree\n",
+                name.c_str(), at.start, at.own_from, at.agreeing, COMPARED_FRAMES);
+    EXPECT_GE(at.agreeing * 20, COMPARED_FRAMES * AGREEING_OF_TWENTY)
+        << name << ": the resumed sound does not follow the game's" << loudness_lines(resumed.loudness, own, at);
+    // The driver answers: the NMI's count went on from the state's, a frame
+    // at a time, after the restore (within two frames).
+    const int counted = (resumed.wram[SOUND_GAME_COUNTER] - saved_count + 256) % 256;
+    EXPECT_NEAR(counted, (RESUMED_FRAMES - at.start) % 256, 2)
+        << name << ": the handshake stopped (the count went on by " << counted << " from " << int(saved_count) << ")";
 }
 
 }  // namespace
@@ -118,20 +145,46 @@ TEST(ResumedSound, StatesOfTheSoundGameResumeWithTheirSoundHandshakeAndBatteryRa
         ASSERT_EQ(saved.save_ram.size(), SOUND_GAME_SRAM) << source.name;
         EXPECT_EQ(first_difference(read_file(srm), saved.save_ram), "") << source.name;
 
-        const CoreRun resumed = run_on_snes_core(read_file(out), RESUMED_FRAMES);
-        ASSERT_TRUE(resumed.ran) << source.name << ": " << resumed.error;
-        int agreeing = 0;
-        const int start = best_start(resumed.loudness, own.loudness, agreeing);
-        std::printf("%s: the game's sound goes on %d frames after power-on; %d of %d frames agree\n",
-                    source.name.c_str(), start, agreeing, COMPARED_FRAMES);
-        EXPECT_GE(agreeing * 20, COMPARED_FRAMES * AGREEING_OF_TWENTY)
-            << source.name << ": the resumed sound does not follow the game's" << loudness_lines(resumed.loudness, start, own.loudness);
-        // The driver answers: the NMI's count went on from the state's, a
-        // frame at a time, after the restore (within two frames).
-        const int counted = (resumed.wram[SOUND_GAME_COUNTER] - saved.wram[SOUND_GAME_COUNTER] + 256) % 256;
-        EXPECT_NEAR(counted, (RESUMED_FRAMES - start) % 256, 2) << source.name << ": the handshake stopped (the count went on by "
-                                                        << counted << " from " << int(saved.wram[SOUND_GAME_COUNTER]) << ")";
+        expect_the_games_sound(source.name, out, own.loudness, SAVED_AT, SAVED_AT, saved.wram[SOUND_GAME_COUNTER]);
     }
+}
+
+TEST(ResumedSound, AStateTheRealZsnesSavedWithItsSoundResumesWithIt)
+{
+    // ZSNES 1.51 runs the game under the virtual display, its sound on and
+    // played nowhere, and saves with its F2 key a few seconds in; the state
+    // holds the sound processor (byte 0x24), at a moment the test does not
+    // know, so the own run is searched for it.
+    if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
+    const SoundGame game = build_sound_game();
+    TempDir dir;
+    write_file(dir.path("game.sfc"), game.rom);
+    RunOptions options;
+    options.program = SAVEMORPH_SOURCE_DIR "/tests/zsnes/save_with_zsnes.sh";
+    const RunResult saved = run_program({dir.path("zsnes"), dir.path("game.sfc"), dir.path("game.zst")}, options);
+    if (saved.exit_status == 77) GTEST_SKIP() << saved.output;
+    ASSERT_EQ(saved.exit_status, 0) << saved.output << saved.errors;
+    const Bytes state = read_file(dir.path("game.zst"));
+    ASSERT_GT(state.size(), 0x24u);
+    ASSERT_NE(state[0x24], 0) << "ZSNES saved no sound processor";
+    const RunResult made = run_program({"--resume-rom", dir.path("game.zst"), dir.path("game.sfc"), dir.path("out.sfc")});
+    ASSERT_EQ(made.exit_status, 0) << made.output;
+    EXPECT_EQ(read_file(dir.path("out.sfc")).size(), 0x100000u) << "no sound processor in the image";
+    // Saved with its sound off, the same state still resumes, mute, in the
+    // smaller image of a save.
+    Bytes mute = state;
+    mute[0x24] = 0x00;
+    write_file(dir.path("mute.zst"), mute);
+    const RunResult made_mute = run_program({"--resume-rom", dir.path("mute.zst"), dir.path("game.sfc"), dir.path("mute.sfc")});
+    ASSERT_EQ(made_mute.exit_status, 0) << made_mute.output;
+    EXPECT_EQ(read_file(dir.path("mute.sfc")).size(), 0x80000u);
+    constexpr int OWN_FRAMES = 1500;  // the F2 presses end within 20 seconds
+    const CoreRun own = run_on_snes_core(game.rom, OWN_FRAMES);
+    ASSERT_TRUE(own.ran) << own.error;
+    // The state's count: WRAM $7E0000 lies at 0xC13 in the file.
+    constexpr std::size_t STATE_WRAM = 0xC13;
+    expect_the_games_sound("zsnes", dir.path("out.sfc"), own.loudness, 1, OWN_FRAMES - COMPARED_FRAMES - 2,
+                           state[STATE_WRAM + SOUND_GAME_COUNTER]);
 }
 
 TEST(ResumedSound, AGameThatDeclaresNoBatteryRamGetsNoBatteryFile)

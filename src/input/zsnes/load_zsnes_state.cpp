@@ -9,6 +9,7 @@
 #include "input/input_messages.h"
 #include "input/zsnes/state_file.h"
 #include "input/zsnes/state_image.h"
+#include "input/zsnes/zsnes_sound.h"
 #include "stage_result.h"
 
 // The file as read: its first STATE_FILE_READ_SIZE bytes at most are
@@ -61,6 +62,8 @@ int load_zsnes_state(const char* path, std::size_t got, std::uint64_t size, bool
         std::printf(MSG_COULDNT_READ_BYTES, static_cast<int>(state_needed_size(kind, got)), path);
         return STAGE_FAILED;
     }
+    // The sound processor lies after VRAM, which placing the image leaves.
+    take_zsnes_sound(StateFile, got, kind.layout);
     place_state_image(StateFile, kind.layout, StateImage);
     Console = ZsnesConsoleParts;
     return STAGE_OK;
