@@ -111,13 +111,3 @@ void build_resume_rom(std::uint8_t* image, std::size_t game_size, RomMapping map
     store_u16le(image + header + RH_RESET, RESUME_ENTRY);
     set_checksum(image, size, header);
 }
-
-void deinterleave_high_rom(std::uint8_t* image, std::size_t size, std::uint8_t* scratch)
-{
-    const std::size_t blocks = size / LOW_ROM_BANK;
-    std::memcpy(scratch, image, size);
-    for (std::size_t k = 0; k < blocks / 2; ++k) {
-        std::memcpy(image + (2 * k + 1) * LOW_ROM_BANK, scratch + k * LOW_ROM_BANK, LOW_ROM_BANK);
-        std::memcpy(image + 2 * k * LOW_ROM_BANK, scratch + (blocks / 2 + k) * LOW_ROM_BANK, LOW_ROM_BANK);
-    }
-}

@@ -34,6 +34,3 @@ std::size_t resume_image_size(std::size_t game_size, bool with_sound);
 void build_resume_rom(std::uint8_t* image, std::size_t game_size, RomMapping mapping, std::uint32_t header,
                       const std::uint8_t* save, const SoundPlan* sound);
 
-// The copier's interleaved high-ROM image (each bank's upper 32 KiB in the
-// first half of the file, its lower 32 KiB in the second) put in bank order.
-void deinterleave_high_rom(std::uint8_t* image, std::size_t size, std::uint8_t* scratch);

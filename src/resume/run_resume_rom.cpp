@@ -13,9 +13,8 @@
 #include "input/state_emulator.h"
 #include "input/state_file_block.h"
 #include "input/le_bytes.h"
-#include "input/rom_cartridge.h"
 #include "input/rom_header.h"
-#include "input/rom_tag.h"
+#include "input/rom_image.h"
 #include "input/text_bytes.h"
 #include "output/output_stream.h"
 #include "output/output_messages.h"
@@ -46,10 +45,6 @@ constexpr char MSG_SRM_NAME_TOO_LONG[] = "\nERROR: File name [%s] is too long to
 // interleaved image in order.
 std::uint8_t Image[RESUME_IMAGE_MAX];
 std::uint8_t Scratch[RESUME_GAME_MAX];
-
-// The header block's offset within the game's image.
-constexpr std::uint32_t LOW_ROM_HEADER = 0x7FC0;
-constexpr std::uint32_t HIGH_ROM_HEADER = 0xFFC0;
 
 // A real-time save, or a state of any emulator read here, told by content.
 int read_save(const char* path, bool& from_state)
@@ -91,57 +86,22 @@ int check_save_mode(const char* path)
     return EXIT_DONE;
 }
 
-// What the resume ROM takes of the game.
-struct Game {
-    std::size_t size;        // of its image, in Image
-    RomMapping mapping;
-    std::uint32_t header;    // image offset of its internal header block
-    std::uint8_t title[ROM_TITLE_SIZE];  // the title bytes a save of it carries
-    std::size_t battery_size;            // the battery RAM its header declares
-};
-
 // The game's image, without its copier header and in bank order, into Image.
-int read_game(const char* path, Game& game)
+int read_game(const char* path, RomImage& game)
 {
-    std::size_t got = 0;
-    RomHeaderChoice choice;
-    std::FILE* in = open_rom_file(path, Scratch, got, choice);
-    if (in == nullptr) {
+    if (read_rom_image(path, Image, RESUME_GAME_MAX, Scratch, game) == STAGE_FAILED) {
         return EXIT_ROM_FAILED;
     }
-    const RomCandidate& candidate = RomCandidates[choice.chosen];
-    const std::uint8_t* block = Scratch + candidate.block;
-    std::memcpy(game.title, block + RH_TITLE, ROM_TITLE_SIZE);
-    take_rom_tag(block, RomTag);
-    game.battery_size = rom_sram_size(block[RH_SRAM_SIZE]);
-    const CartridgeType type = cartridge_type(block[RH_ROM_TYPE], block[RH_MAP_MODE]);
-    // The rest of the file after the part already read, in one block read.
-    std::size_t image_size = got - candidate.image_start;
-    std::memcpy(Image, Scratch + candidate.image_start, image_size);
-    image_size += std::fread(Image + image_size, 1, sizeof Image - image_size, in);
-    const bool too_large = std::fgetc(in) != EOF || image_size > RESUME_GAME_MAX;
-    const bool error = std::ferror(in) != 0;
-    std::fclose(in);
-    if (error) {
-        std::printf(MSG_ERROR_READING, path);
-        return EXIT_ROM_FAILED;
-    }
-    if (too_large || type.coprocessor != nullptr) {
+    if (game.cut || game.type.coprocessor != nullptr) {
         std::printf(MSG_MAP_NOT_SERVED, path);
         return EXIT_ROM_FAILED;
     }
-    if (choice.layout == LAYOUT_SF7_INTERLEAVED) {
-        deinterleave_high_rom(Image, image_size, Scratch);
-    }
-    game.size = image_size;
-    game.mapping = choice.layout == LAYOUT_LOW_ROM ? ROM_LOW : ROM_HIGH;
-    game.header = game.mapping == ROM_LOW ? LOW_ROM_HEADER : HIGH_ROM_HEADER;
     return EXIT_DONE;
 }
 
 // A save carries the title bytes of the game it was made for: restored
 // into another game's image it would resume into garbage.
-bool save_is_of_game(const Game& game, const char* save_path, const char* rom_path)
+bool save_is_of_game(const RomImage& game, const char* save_path, const char* rom_path)
 {
     const std::uint8_t* save_title = Save + RTS_ROM_TAG;
     if (std::memcmp(save_title, game.title, ROM_TITLE_SIZE) == 0) {
@@ -181,7 +141,7 @@ bool name_battery_file(const char* output_path)
 }
 
 // The state's battery RAM, as much as the cartridge has.
-bool write_battery_file(const char* output_path, const Game& game)
+bool write_battery_file(const char* output_path, const RomImage& game)
 {
     if (Battery.bytes == nullptr || game.battery_size == 0) {
         return true;
@@ -198,7 +158,7 @@ int run_resume_rom(const char* save_path, const char* rom_path, const char* outp
     if (const int status = read_save(save_path, from_state); status != EXIT_DONE) {
         return status;
     }
-    Game game = {};
+    RomImage game = {};
     if (const int status = read_game(rom_path, game); status != EXIT_DONE) {
         return status;
     }
