@@ -51,7 +51,7 @@ int run_savemorph(int argc, char** argv)
             print_usage();
             return EXIT_DONE;
         }
-        return run_picture(argv[2], argv[3]);
+        return run_picture(argv[2], argv[3], argc > 4 ? argv[4] : nullptr);
     }
     // A real-time save and its ROM become a ROM that resumes the save.
     if (argc >= 2 && std::strcmp(argv[1], "--resume-rom") == 0) {

@@ -9,14 +9,6 @@ namespace picture_unit {
 
 namespace {
 
-std::uint16_t fixed_colour()
-{
-    const std::uint8_t v = reg(0x2132);
-    const unsigned intensity = v & 0x1F;
-    return static_cast<std::uint16_t>(((v & 0x20) ? intensity : 0) | ((v & 0x40) ? intensity : 0) << 5 |
-                                      ((v & 0x80) ? intensity : 0) << 10);
-}
-
 bool window_rule(unsigned rule, bool inside)
 {
     switch (rule & 3) {
@@ -55,7 +47,7 @@ std::uint16_t combined(const Pixel& front, const Pixel& other, bool colour_windo
     }
     const bool from_sub = cgwsel & 2;
     const bool sub_real = from_sub && other.opaque;
-    const std::uint16_t operand = sub_real ? other.colour : fixed_colour();
+    const std::uint16_t operand = sub_real ? other.colour : FixedColour;
     const bool half = (cgadsub & 0x40) && (!from_sub || other.opaque) && !window_rule(cgwsel >> 6, colour_window);
     return blend(colour, operand, cgadsub & 0x80, half);
 }

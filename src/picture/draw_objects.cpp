@@ -20,11 +20,12 @@ constexpr int SLIVERS_PER_LINE = 34;
 
 }  // namespace
 
-void draw_objects(int line)
+void draw_objects(int line, std::uint8_t range_obsel)
 {
     std::memset(&Objects, 0, sizeof Objects);
     const std::uint8_t* oam = Parts->oam;
     const std::uint8_t obsel = reg(0x2101);
+    const int range_size_code = range_obsel >> 5;
     const unsigned base = (obsel & 7) << 13;
     const unsigned gap = ((obsel >> 3) & 3u) + 1;
     const int size_code = obsel >> 5;
@@ -37,7 +38,7 @@ void draw_objects(int line)
     for (int k = 0; k < 128 && count < OBJECTS_PER_LINE; ++k) {
         const int n = (first + k) & 127;
         const std::uint8_t high = static_cast<std::uint8_t>(oam[512 + n / 4] >> ((n % 4) * 2));
-        const int* size = ObjSizes[size_code][(high >> 1) & 1];
+        const int* size = ObjSizes[range_size_code][(high >> 1) & 1];
         const int x = oam[n * 4] | (high & 1) << 8;
         const int row = (line - oam[n * 4 + 1]) & 0xFF;
         if (row >= (obj_interlace ? size[1] / 2 : size[1])) continue;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 Picture Frame;
 
@@ -41,9 +42,8 @@ void draw_line(int y, int row)
     const std::uint8_t inidisp = reg(0x2100);
     const bool hires = Frame.layout.width > PICTURE_WIDTH;
     const bool bg_hires = mode == 5 || mode == 6;
-    // Output line y is the unit's line y + 1; objects are set up a line ahead.
+    // Output line y is the unit's line y + 1.
     const int line = y + 1;
-    draw_objects(y);
     if (mode != 7) {
         for (int n = 0; n < 4; ++n) draw_bg_line(n, mode, line);
     }
@@ -68,6 +68,46 @@ void draw_line(int y, int row)
     }
 }
 
+// The save's registers, as each field starts.
+void take_registers()
+{
+    std::memcpy(Page, Parts->ppu_page, sizeof Page);
+    std::memcpy(Latch, Parts->latch, sizeof Latch);
+    std::memcpy(Cgram, Parts->cgram, sizeof Cgram);
+    const std::uint8_t v = reg(0x2132);
+    const unsigned intensity = v & 0x1F;
+    FixedColour = static_cast<std::uint16_t>(((v & 0x20) ? intensity : 0) | ((v & 0x40) ? intensity : 0) << 5 |
+                                             ((v & 0x80) ? intensity : 0) << 10);
+}
+
+void set_up_line()
+{
+    set_up_backgrounds(reg(0x2105) & 7);
+    set_up_windows();
+    set_up_brightness(reg(0x2100) & 0x0F);
+    set_up_screens(reg(0x2105) & 7);
+}
+
+// One field's lines, into every `step`th row from `first`. The registers
+// HDMA writes are first taken through a whole frame of it, as the frames
+// before leave them; then, line by line, HDMA changes the registers and the
+// line is drawn, its objects found in range with $2101 as it stood before
+// (the unit looks for them during the line before).
+void draw_field(int lines, int first, int step)
+{
+    take_registers();
+    start_hdma(true);
+    for (int y = 0; y < lines; ++y) run_hdma_line();
+    start_hdma(false);
+    set_up_line();
+    for (int y = 0; y < lines; ++y) {
+        const std::uint8_t range_obsel = reg(0x2101);
+        draw_objects(y, range_obsel);
+        if (run_hdma_line()) set_up_line();
+        draw_line(y, first + step * y);
+    }
+}
+
 }  // namespace
 
 }  // namespace picture_unit
@@ -77,16 +117,12 @@ void draw_picture(const PictureParts& parts)
     using namespace picture_unit;
     Parts = &parts;
     Frame.layout = picture_layout(parts.ppu_page);
-    set_up_backgrounds(reg(0x2105) & 7);
-    set_up_windows();
-    set_up_brightness(reg(0x2100) & 0x0F);
-    set_up_screens(reg(0x2105) & 7);
     if (!Frame.layout.interlace) {
         Field = FIELD_OF_A_PLAIN_FRAME;
-        for (int y = 0; y < Frame.layout.height; ++y) draw_line(y, y);
+        draw_field(Frame.layout.height, 0, 1);
         return;
     }
     for (Field = 0; Field < 2; ++Field) {
-        for (int y = 0; y < Frame.layout.height / 2; ++y) draw_line(y, 2 * y + Field);
+        draw_field(Frame.layout.height / 2, Field, 2);
     }
 }

@@ -12,6 +12,13 @@ namespace picture_unit {
 
 extern const PictureParts* Parts;
 
+// The registers and CGRAM as the frame has them at the line being drawn:
+// the save's, then as HDMA changes them.
+extern std::uint8_t Page[256];
+extern std::uint8_t Latch[14];
+extern std::uint8_t Cgram[512];
+extern std::uint16_t FixedColour;  // $2132's three intensities, BGR555
+
 // The field being drawn: 0 or 1. Interlaced, the frame's even rows are the
 // first field's lines and its odd rows the second's. A frame that is not
 // interlaced is one field, and the save does not say which: it is drawn as
@@ -19,14 +26,14 @@ extern const PictureParts* Parts;
 extern int Field;
 inline constexpr int FIELD_OF_A_PLAIN_FRAME = 1;
 
-inline std::uint8_t reg(unsigned address) { return Parts->ppu_page[address - 0x2100]; }
+inline std::uint8_t reg(unsigned address) { return Page[address - 0x2100]; }
 
 // A write-twice register's value: latch byte (first written) and page byte.
 // The latch bytes hold $210D-$2114, then $211B-$2120.
 inline unsigned twice(unsigned address)
 {
     const unsigned latch = address <= 0x2114 ? address - 0x210D : address - 0x211B + 8;
-    return unsigned{reg(address)} << 8 | Parts->latch[latch];
+    return unsigned{reg(address)} << 8 | Latch[latch];
 }
 
 inline std::uint16_t vram_word(unsigned word_address)
@@ -37,7 +44,7 @@ inline std::uint16_t vram_word(unsigned word_address)
 
 inline std::uint16_t cgram_colour(unsigned index)
 {
-    return static_cast<std::uint16_t>((Parts->cgram[index * 2] | Parts->cgram[index * 2 + 1] << 8) & 0x7FFF);
+    return static_cast<std::uint16_t>((Cgram[index * 2] | Cgram[index * 2 + 1] << 8) & 0x7FFF);
 }
 
 // An 8-bit pixel's colour with direct colour on ($2130 bit 0): the index
@@ -49,6 +56,16 @@ inline std::uint16_t direct_colour(unsigned index, unsigned palette)
     const unsigned b = ((index >> 6) & 3) << 3 | (palette & 4);
     return static_cast<std::uint16_t>(r | g << 5 | b << 10);
 }
+
+// HDMA: each channel the save has on starts its table at the top of the
+// frame (or field); each line's transfers then change the registers. The
+// channels whose tables cannot be read (in a ROM not given) are left out.
+// `first`: the unit's latches are taken from the save's registers.
+void start_hdma(bool first);
+// One line's transfers, before the line is drawn: true when a register changed.
+bool run_hdma_line();
+// A byte written to $21xx, as the unit takes a write.
+void write_register(unsigned address, std::uint8_t value);
 
 // Layers, as the priority tables name them.
 enum Layer { BG1, BG2, BG3, BG4, OBJ, BACKDROP };
@@ -85,7 +102,9 @@ struct ObjLine {
     bool math[256];
 };
 extern ObjLine Objects;
-void draw_objects(int line);
+// The objects in range are found with `range_obsel` ($2101 during the line
+// before, ahead of that line's HDMA), their slivers fetched with $2101 as it stands.
+void draw_objects(int line, std::uint8_t range_obsel);
 
 // Whether each layer's window (BG1-BG4, OBJ, the colour window) covers
 // each x: the same on every line of the frame.

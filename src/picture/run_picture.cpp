@@ -7,6 +7,7 @@
 #include "input/console_parts.h"
 #include "input/input_messages.h"
 #include "input/load_state_image.h"
+#include "input/rom_image.h"
 #include "input/state_emulator.h"
 #include "input/state_file_block.h"
 #include "output/output_stream.h"
@@ -25,10 +26,25 @@ constexpr char MSG_NO_PICTURE[] = "\nERROR: File [%s] is neither a state nor an 
 constexpr char MSG_NOT_A_PICTURE_TO_REPLACE[] = "\nERROR: File [%s] exists and is not a PNG picture.\n";
 constexpr Replaceable PICTURE_FILE = {PNG_SIGNATURE, PNG_SIGNATURE_SIZE, MSG_NOT_A_PICTURE_TO_REPLACE};
 
+// The game's image, for the HDMA tables a game keeps in ROM; and room to
+// put an interleaved image in order.
+constexpr std::size_t PICTURE_ROM_MAX = 0x400000;
+std::uint8_t Rom[PICTURE_ROM_MAX];
+std::uint8_t RomScratch[PICTURE_ROM_MAX];
+RomImage RomMap;
+
+// A channel whose table lies in ROM is not followed without the ROM: said
+// on a line of its own, and the picture is still written.
+constexpr char MSG_HDMA_CHANNEL_IN_ROM[] =
+    "Note: HDMA channel%s reads its table from ROM, which was not given: the picture leaves out what it changes.\n";
+constexpr char MSG_HDMA_CHANNELS_IN_ROM[] =
+    "Note: HDMA channels%s read their tables from ROM, which was not given: the picture leaves out what they change.\n";
+
 // A real-time save holds the parts at its fields' offsets.
 PictureParts parts_of_save(const std::uint8_t* save)
 {
-    return {save + RTS_VRAM, save + RTS_CGRAM, save + RTS_OAM, save + RTS_PPU_PAGE, save + RTS_LATCH_BYTES};
+    return {save + RTS_VRAM,     save + RTS_CGRAM,   save + RTS_OAM, save + RTS_PPU_PAGE, save + RTS_LATCH_BYTES,
+            save + RTS_CPU_PAGE, save + RTS_DMA_PAGE, save + RTS_WRAM_7E, nullptr, nullptr};
 }
 
 // The file's parts: a real-time save's fields, or a state's console parts.
@@ -63,19 +79,44 @@ int read_parts(const char* path, PictureParts& parts)
     if (!Console.pages_from_reader) {
         build_register_pages();
     }
-    parts = {Console.vram, Console.cgram, Console.oam, PpuRegisterPage, LatchBytes};
+    parts = {Console.vram, Console.cgram, Console.oam, PpuRegisterPage, LatchBytes,
+             CpuRegisterPage, DmaRegisterPage, Console.wram, nullptr, nullptr};
     return EXIT_DONE;
+}
+
+void say_channels_left_out(std::uint8_t channels)
+{
+    char list[8 * 2 + 1] = "";
+    int count = 0;
+    for (int channel = 0; channel < 8; ++channel) {
+        if (channels & (1 << channel)) {
+            list[2 * count] = ' ';
+            list[2 * count + 1] = static_cast<char>('0' + channel);
+            list[2 * ++count] = '\0';
+        }
+    }
+    std::printf(count == 1 ? MSG_HDMA_CHANNEL_IN_ROM : MSG_HDMA_CHANNELS_IN_ROM, list);
 }
 
 }  // namespace
 
-int run_picture(const char* file_path, const char* output_path)
+int run_picture(const char* file_path, const char* output_path, const char* rom_path)
 {
     PictureParts parts = {};
     if (const int status = read_parts(file_path, parts); status != EXIT_DONE) {
         return status;
     }
+    if (rom_path != nullptr) {
+        if (read_rom_image(rom_path, Rom, sizeof Rom, RomScratch, RomMap) == STAGE_FAILED) {
+            return EXIT_ROM_FAILED;
+        }
+        parts.rom = Rom;
+        parts.rom_image = &RomMap;
+    }
     draw_picture(parts);
+    if (Frame.hdma_in_rom != 0) {
+        say_channels_left_out(Frame.hdma_in_rom);
+    }
     std::FILE* out = begin_output(output_path, PICTURE_FILE);
     if (out == nullptr) {
         return EXIT_OUTPUT_FAILED;

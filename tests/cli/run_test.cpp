@@ -23,7 +23,7 @@ const std::string UsageText =
     "       savemorph --entry \"Quick/Slot 2.bst\" GAME.bsz file.rom file.s01 (one state of a bsnes archive)\n\n"
     "       savemorph --info file... (shows what each state, ROM file or real time save holds)\n\n"
     "       savemorph --resume-rom file.s01 file.rom out.sfc (a ROM that resumes the save or state in any emulator)\n\n"
-    "       savemorph --picture file out.png (the frame a state or real time save holds, as a PNG file)\n\n"
+    "       savemorph --picture file out.png [file.rom] (the frame a state or real time save holds, as a PNG file)\n\n"
     "       savemorph --version\n\n";
 
 using Conversion = ConversionFiles;

@@ -33,7 +33,7 @@ Pictures pictures_of(const Bytes& save, const Bytes& rom)
     TempDir dir;
     write_file(dir.path("SFGAME.S01"), save);
     write_file(dir.path("game.sfc"), rom);
-    const RunResult drawn = run_program({"--picture", dir.path("SFGAME.S01"), dir.path("game.png")});
+    const RunResult drawn = run_program({"--picture", dir.path("SFGAME.S01"), dir.path("game.png"), dir.path("game.sfc")});
     if (drawn.exit_status != 0) {
         p.error = "--picture ended with status " + std::to_string(drawn.exit_status) + drawn.output;
         return p;
@@ -269,16 +269,23 @@ TEST(Picture, TheTestGamesSavesAreDrawnAsTheAccurateCoreDrawsThem)
 {
     if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
     // The game's handler rewrites the mosaic, the backdrop and two scrolls
-    // each frame, and HDMA changes registers down the frame: with its NMI
-    // and HDMA off, the frame after the resume is what the save holds.
+    // each frame: with its NMI off, the frame after the resume is what the
+    // save holds, with and without its channel 6 (a table in ROM), which
+    // switches mode 0 to mode 1 half way down. (Its channel 7 changes the
+    // object sizes in bands, which the unit takes in the middle of fetching
+    // a line's objects: left off.)
     for (const RomMapping mapping : {ROM_LOW, ROM_HIGH}) {
-        const TestGame game = build_test_game(mapping);
-        Bytes save = game.save;
-        save[CPU_PAGE + 0x00] = 0x00;  // $4200: no NMI, no IRQ
-        save[CPU_PAGE + 0x0C] = 0x00;  // $420C: no HDMA
-        const Pictures p = pictures_of(save, game.rom);
-        ASSERT_EQ(p.error, "");
-        EXPECT_EQ(differences(mapping == ROM_LOW ? "test-game-low-rom" : "test-game-high-rom", p), "");
+        for (const bool hdma : {false, true}) {
+            const TestGame game = build_test_game(mapping);
+            Bytes save = game.save;
+            save[CPU_PAGE + 0x00] = 0x00;  // $4200: no NMI, no IRQ
+            save[CPU_PAGE + 0x0C] = hdma ? 0x40 : 0x00;  // $420C: channel 6, or no HDMA
+            const Pictures p = pictures_of(save, game.rom);
+            ASSERT_EQ(p.error, "");
+            const std::string name = std::string(mapping == ROM_LOW ? "test-game-low-rom" : "test-game-high-rom") +
+                                     (hdma ? "-hdma" : "");
+            EXPECT_EQ(differences(name, p), "");
+        }
     }
 }
 
@@ -306,15 +313,22 @@ TEST(Picture, AStateIsDrawnAsItsSaveAndAFileOfNoPictureIsRefused)
         std::remove(dir.path("state.png").c_str());
         std::remove(dir.path("save.png").c_str());
         ASSERT_EQ(run_program({state, rom, dir.path("SFGAME.S01")}).exit_status, 0) << state;
-        const RunResult from_state = run_program({"--picture", state, dir.path("state.png")});
+        const RunResult from_state = run_program({"--picture", state, dir.path("state.png"), rom});
         ASSERT_EQ(from_state.exit_status, 0) << state << from_state.output;
         EXPECT_EQ(from_state.output, "");
-        ASSERT_EQ(run_program({"--picture", dir.path("SFGAME.S01"), dir.path("save.png")}).exit_status, 0);
+        ASSERT_EQ(run_program({"--picture", dir.path("SFGAME.S01"), dir.path("save.png"), rom}).exit_status, 0);
         EXPECT_EQ(first_difference(read_file(dir.path("state.png")), read_file(dir.path("save.png"))), "") << state;
         // MIXED writes $2133 bit 3, pseudo-hires: 512 pixels a line where the
         // emulator kept the bit (Snes9x does, ZSNES does not).
         EXPECT_EQ(read_png(dir.path("state.png")).width, state.find("ra114") != std::string::npos ? 512u : 256u) << state;
     }
+    // MIXED's HDMA channel 7 reads its table from ROM: without the ROM the
+    // picture leaves it out, and says so on a line of its own.
+    const RunResult without_rom = run_program({"--picture", zsnes + "/REGTEST_MIXED_v22.zst", dir.path("no-rom.png")});
+    EXPECT_EQ(without_rom.exit_status, 0);
+    EXPECT_EQ(without_rom.output, "Note: HDMA channel 7 reads its table from ROM, which was not given: "
+                                  "the picture leaves out what it changes.\n");
+    EXPECT_TRUE(file_exists(dir.path("no-rom.png")));
     struct Case { const char* name; std::function<std::string()> file; std::string message; int status; } cases[] = {
         {"a ROM file", [] { return Demo + "/demo.rom"; }, "is neither a state nor an SF7 real-time save.", 1},
         {"a cut state", [&] {
