@@ -269,7 +269,7 @@
     }
     refresh();
     showPictures(files.filter((f) => f.kind === 'save' || (f.kind === 'state' && f.convertible))
-                      .map((f) => ({ name: f.name, bytes: f.bytes, caption: f.name + (f.entry ? ' (' + f.entry + ')' : ''), args: entryArgs(f) })));
+                      .map((f) => ({ name: f.name, bytes: f.bytes, caption: f.name + (f.entry ? ' (' + f.entry + ')' : ''), args: entryArgs(f), rom: romOf(f) })));
   }
 
   async function add(picked) {
@@ -313,7 +313,10 @@
     for (const entry of list) {
       const input = {};
       input[entry.name] = entry.bytes;
-      const result = program.run((entry.args || []).concat(['--picture', entry.name, 'picture.png']), input, ['picture.png']);
+      // With its ROM the picture follows HDMA tables in ROM too.
+      const withRom = entry.rom ? [entry.rom.name] : [];
+      if (entry.rom) input[entry.rom.name] = entry.rom.bytes;
+      const result = program.run((entry.args || []).concat(['--picture', entry.name, 'picture.png'], withRom), input, ['picture.png']);
       const png = result.files['picture.png'];
       if (result.status !== 0 || !png) continue;
       const size = pngSize(png);
@@ -330,8 +333,8 @@
       const caption = document.createElement('figcaption');
       caption.textContent = entry.caption;
       const hdma = line(program.run((entry.args || []).concat(['--info', entry.name]), input).output, 'HDMA');
-      if (hdma && hdma !== 'off') {
-        caption.textContent += ': HDMA is on (' + hdma.replace(/ on:.*$/, '') + '); what it changes within the frame is not drawn.';
+      if (hdma && hdma.includes('when given the ROM') && !entry.rom) {
+        caption.textContent += ': HDMA tables in ROM (' + hdma.replace(/ on:.*$/, '') + '); add the game\'s ROM to draw what they change.';
       }
       figure.appendChild(img);
       figure.appendChild(caption);
@@ -354,7 +357,7 @@
       }
     });
     show(messages.join('\n'));
-    showPictures(Object.entries(made).map(([name, bytes], i) => ({ name: name, bytes: bytes, caption: name + ' from ' + all[i].name })));
+    showPictures(Object.entries(made).map(([name, bytes], i) => ({ name: name, bytes: bytes, caption: name + ' from ' + all[i].name, rom: romOf(all[i]) })));
     const written = Object.keys(made);
     if (written.length === 1) download(written[0], made[written[0]]);
     if (written.length > 1) download(baseOf(written[0]) + '.zip', fflate.zipSync(made, { level: 6 }), 'application/zip');

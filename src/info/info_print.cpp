@@ -182,7 +182,35 @@ void print_screen(const ScreenSettings& screen)
     print_layers("Sub screen:", screen.sub_layers);
 }
 
-void print_picture(const std::uint8_t* ppu_page, const std::uint8_t* cpu_page)
+namespace {
+
+// Where a channel's table lies, as --picture follows it: in WRAM ($7E-$7F,
+// or the first 8 KiB of a system bank), or in the game's ROM, which
+// --picture then needs. An indirect table's data counts too.
+bool table_in_wram(std::uint8_t bank, std::uint16_t address)
+{
+    return bank == 0x7E || bank == 0x7F || ((bank & 0x40) == 0 && address < 0x2000);
+}
+
+bool channel_in_wram(const std::uint8_t* channel)
+{
+    constexpr std::uint8_t CONTROL_INDIRECT = 0x40;
+    const bool table = table_in_wram(channel[0x4], static_cast<std::uint16_t>(channel[0x2] | channel[0x3] << 8));
+    // The indirect data's addresses are in the table; its bank is $43x7.
+    const bool data = (channel[0x0] & CONTROL_INDIRECT) == 0 || channel[0x7] == 0x7E || channel[0x7] == 0x7F;
+    return table && data;
+}
+
+void print_channels(std::uint8_t channels)
+{
+    for (int channel = 0; channel < 8; ++channel) {
+        if (channels & (1 << channel)) std::printf(" %d", channel);
+    }
+}
+
+}  // namespace
+
+void print_picture(const std::uint8_t* ppu_page, const std::uint8_t* cpu_page, const std::uint8_t* dma_page)
 {
     const std::uint8_t hdma_enables = cpu_page[0x0C];  // $420C
     const PictureLayout layout = picture_layout(ppu_page);
@@ -194,11 +222,28 @@ void print_picture(const std::uint8_t* ppu_page, const std::uint8_t* cpu_page)
         std::fputs("off\n", stdout);
         return;
     }
-    std::fputs("channels", stdout);
+    std::uint8_t in_wram = 0;
     for (int channel = 0; channel < 8; ++channel) {
-        if (hdma_enables & (1 << channel)) std::printf(" %d", channel);
+        if ((hdma_enables & (1 << channel)) && channel_in_wram(dma_page + channel * 0x10)) {
+            in_wram |= static_cast<std::uint8_t>(1 << channel);
+        }
     }
-    std::fputs(" on: what they change within the frame does not show in a picture of one moment\n", stdout);
+    const std::uint8_t in_rom = hdma_enables & ~in_wram;
+    std::fputs("channels", stdout);
+    print_channels(hdma_enables);
+    std::fputs(" on: the picture follows", stdout);
+    if (in_wram != 0) {
+        print_channels(in_wram);
+        std::fputs(" (tables in WRAM)", stdout);
+    }
+    if (in_wram != 0 && in_rom != 0) {
+        std::fputs(" and", stdout);
+    }
+    if (in_rom != 0) {
+        print_channels(in_rom);
+        std::fputs(" (tables in ROM) when given the ROM", stdout);
+    }
+    std::fputs("\n", stdout);
 }
 
 void print_item(const char* name, const char* value)
@@ -240,7 +285,7 @@ const char* state_kind_name(const StateSummary& state)
     return "ZSNES save state V143, unknown layout";
 }
 
-void print_state(const StateSummary& state, const std::uint8_t* ppu_page, const std::uint8_t* cpu_page)
+void print_state(const StateSummary& state, const std::uint8_t* ppu_page, const std::uint8_t* cpu_page, const std::uint8_t* dma_page)
 {
     if (state.got >= STATE_IMAGE_SIZE && state.kind.layout == LAYOUT_ONE_BYTE) {
         print_item("Convertible:", "no (this build keeps no picture registers, OAM or CGRAM in its states; "
@@ -273,12 +318,13 @@ void print_state(const StateSummary& state, const std::uint8_t* ppu_page, const 
                     : "the sound processor's state is not in the file (byte 0x24 = %02X); none is carried into a real-time save\n",
                 state.sound_state);
     if (ppu_page != nullptr) {
-        print_picture(ppu_page, cpu_page);
+        print_picture(ppu_page, cpu_page, dma_page);
     }
     print_item("Convertible:", "yes");
 }
 
-void print_save(const SaveSummary& save, const char* path, const std::uint8_t* ppu_page, const std::uint8_t* cpu_page)
+void print_save(const SaveSummary& save, const char* path, const std::uint8_t* ppu_page, const std::uint8_t* cpu_page,
+                const std::uint8_t* dma_page)
 {
     print_name("Title:");
     print_title(save.title, ROM_TITLE_SIZE);
@@ -296,7 +342,7 @@ void print_save(const SaveSummary& save, const char* path, const std::uint8_t* p
     }
     print_processor(save.cpu);
     print_screen(save.screen);
-    print_picture(ppu_page, cpu_page);
+    print_picture(ppu_page, cpu_page, dma_page);
     print_name("Name:");
     if (fits_unit_name(path)) {
         std::fputs("fits the unit's naming (SF*.S##): offered for a game of the same base name\n", stdout);

@@ -18,7 +18,7 @@ void print_name(const char* name);
 
 // Which picture a $21xx page sets, and the HDMA channels that the $42xx
 // page has on, whose changes within the frame no picture of one moment shows.
-void print_picture(const std::uint8_t* ppu_page, const std::uint8_t* cpu_page);
+void print_picture(const std::uint8_t* ppu_page, const std::uint8_t* cpu_page, const std::uint8_t* dma_page);
 
 // The processor's and the screen's lines, as every kind of state shows them.
 void print_processor(const ProcessorState& cpu);
@@ -27,8 +27,10 @@ void print_screen(const ScreenSettings& screen);
 // "ZSNES save state V0.6", "ZSNES save state V143, 2.0 layout", ...
 const char* state_kind_name(const StateSummary& state);
 // With the $21xx and $42xx pages, the picture's lines stand before the last one.
-void print_state(const StateSummary& state, const std::uint8_t* ppu_page = nullptr, const std::uint8_t* cpu_page = nullptr);
-void print_save(const SaveSummary& save, const char* path, const std::uint8_t* ppu_page, const std::uint8_t* cpu_page);
+void print_state(const StateSummary& state, const std::uint8_t* ppu_page = nullptr, const std::uint8_t* cpu_page = nullptr,
+                 const std::uint8_t* dma_page = nullptr);
+void print_save(const SaveSummary& save, const char* path, const std::uint8_t* ppu_page, const std::uint8_t* cpu_page,
+                const std::uint8_t* dma_page);
 
 // What streaming the ROM's image found.
 struct ImageCheck {

@@ -220,7 +220,7 @@ Outcome show_file(const char* path)
         print_block_head(path, state_kind_name(state), size);
         if (state.complete) {
             translate_zsnes_pages(state, got);
-            print_state(state, PpuRegisterPage, CpuRegisterPage);
+            print_state(state, PpuRegisterPage, CpuRegisterPage, DmaRegisterPage);
         } else {
             print_state(state);
         }
@@ -239,7 +239,7 @@ Outcome show_file(const char* path)
     if (state.kind.version == STATE_NOT_ZSNES && got == RTS_SIZE) {
         std::fclose(in);
         print_block_head(path, "SF7 real-time save", size);
-        print_save(summarize_save(FileStart), path, FileStart + RTS_PPU_PAGE, FileStart + RTS_CPU_PAGE);
+        print_save(summarize_save(FileStart), path, FileStart + RTS_PPU_PAGE, FileStart + RTS_CPU_PAGE, FileStart + RTS_DMA_PAGE);
         return SHOWN;
     }
     RomReport rom = report_rom(FileStart, got);

@@ -42,6 +42,6 @@ void print_state_facts(const StateFacts& facts)
     }
     print_console(summarize_console(), facts.sound);
     print_sound_and_battery();
-    print_picture(PpuRegisterPage, CpuRegisterPage);
+    print_picture(PpuRegisterPage, CpuRegisterPage, DmaRegisterPage);
     print_item("Convertible:", "yes");
 }

@@ -114,12 +114,13 @@ int run_picture(const char* file_path, const char* output_path, const char* rom_
         parts.rom_image = &RomMap;
     }
     draw_picture(parts);
+    std::FILE* out = begin_output(output_path, PICTURE_FILE);
+    if (out == nullptr || !end_output(output_path, out, write_png(out, Frame))) {
+        return EXIT_OUTPUT_FAILED;
+    }
+    // Said of the picture written.
     if (Frame.hdma_in_rom != 0) {
         say_channels_left_out(Frame.hdma_in_rom);
     }
-    std::FILE* out = begin_output(output_path, PICTURE_FILE);
-    if (out == nullptr) {
-        return EXIT_OUTPUT_FAILED;
-    }
-    return end_output(output_path, out, write_png(out, Frame)) ? EXIT_DONE : EXIT_OUTPUT_FAILED;
+    return EXIT_DONE;
 }

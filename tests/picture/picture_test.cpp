@@ -53,6 +53,15 @@ Pictures pictures_of(const Bytes& save, const Bytes& rom)
     return p;
 }
 
+// The picture --picture draws of a save, without a ROM.
+Picture pictures_of_one_moment(const Bytes& save)
+{
+    TempDir dir;
+    write_file(dir.path("SFGAME.S01"), save);
+    run_program({"--picture", dir.path("SFGAME.S01"), dir.path("game.png")});
+    return read_png(dir.path("game.png"));
+}
+
 // The core gives every frame 512 pixels wide; a frame of 256 has each
 // pixel twice, which is checked, and taken once.
 Picture narrowed(const Picture& core, unsigned width, std::string& fault)
@@ -244,6 +253,157 @@ TEST(Picture, EachSceneIsDrawnAsTheAccurateCoreDrawsIt)
         std::vector<std::uint32_t> colours(p.drawn.pixels);
         std::sort(colours.begin(), colours.end());
         EXPECT_GT(std::unique(colours.begin(), colours.end()) - colours.begin(), 16) << scene.name << ": too few colours";
+    }
+}
+
+namespace {
+
+constexpr std::size_t DMA_PAGE = 0x37A00;
+constexpr std::size_t ROM_IMAGE = 512;        // the demo ROM's copier header
+constexpr std::uint16_t ROM_TABLES = 0xE000;  // $00:E000, image offset 0x6000: zeros in the demo
+
+// An HDMA channel of the save: $43x0-$43x7, and its bit in $420C.
+void hdma(Bytes& save, int channel, std::uint8_t control, std::uint8_t b, std::uint32_t table, std::uint8_t indirect_bank = 0)
+{
+    std::uint8_t* regs = save.data() + DMA_PAGE + channel * 0x10;
+    regs[0] = control;
+    regs[1] = b;
+    regs[2] = static_cast<std::uint8_t>(table);
+    regs[3] = static_cast<std::uint8_t>(table >> 8);
+    regs[4] = static_cast<std::uint8_t>(table >> 16);
+    regs[7] = indirect_bank;
+    save[CPU_PAGE + 0x0C] |= static_cast<std::uint8_t>(1 << channel);
+}
+
+// Bytes into the save's WRAM at a $7E/$7F address.
+void wram(Bytes& save, std::uint32_t address, const Bytes& bytes)
+{
+    std::copy(bytes.begin(), bytes.end(), save.begin() + static_cast<long>(address - 0x7E0000));
+}
+
+// A table of entries that each repeat over `lines` lines, `unit` bytes a
+// line from `line_bytes`, then the ending zero.
+Bytes repeat_table(int lines, int per_entry, const std::function<Bytes(int)>& line_bytes)
+{
+    Bytes table;
+    for (int line = 0; line < lines; line += per_entry) {
+        const int count = std::min(per_entry, lines - line);
+        table.push_back(static_cast<std::uint8_t>(0x80 | count));
+        for (int k = 0; k < count; ++k) {
+            const Bytes unit = line_bytes(line + k);
+            table.insert(table.end(), unit.begin(), unit.end());
+        }
+    }
+    table.push_back(0x00);
+    return table;
+}
+
+std::uint8_t lo(unsigned v) { return static_cast<std::uint8_t>(v); }
+std::uint8_t hi(unsigned v) { return static_cast<std::uint8_t>(v >> 8); }
+
+}  // namespace
+
+TEST(Picture, HdmaScenesAreDrawnAsTheAccurateCoreDrawsThem)
+{
+    // Each scene's HDMA changes registers line by line, from tables in WRAM
+    // (the save's) or in ROM (the demo's image, given to --picture); held
+    // pixel for pixel against the core's frame after the resume.
+    if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
+    Bytes rom = read_file(Demo + "/demo.rom");
+    // In ROM: a per-line scroll of BG1 for 150 lines, written twice to $210D
+    // (mode 2), then the table's end: the rest of the frame keeps the last.
+    const Bytes wave = repeat_table(150, 100, [](int line) {
+        const unsigned x = static_cast<unsigned>((line * 7) % 64 + (line / 20) * 3);
+        return Bytes{lo(x), hi(x)};
+    });
+    std::copy(wave.begin(), wave.end(), rom.begin() + ROM_IMAGE + (ROM_TABLES - 0x8000));
+    const auto backgrounds = [](Bytes& s, std::uint8_t mode) {
+        page(s, 0x2105, mode);
+        page(s, 0x2107, 0x13); page(s, 0x2108, 0x22); page(s, 0x2109, 0x31); page(s, 0x210A, 0x58);
+        page(s, 0x210B, 0x21); page(s, 0x210C, 0x03);
+        twice(s, 0x210D, 0x0013); twice(s, 0x210E, 0x0107); twice(s, 0x210F, 0x0231); twice(s, 0x2110, 0x0044);
+        page(s, 0x2101, 0x62);
+        page(s, 0x212C, 0x13);
+    };
+    const Scene scenes[] = {
+        {"hdma-cgram-gradient-from-wram", [&](Bytes& s) {
+             // Mode 3 to $2121/$2122: colour 0, the backdrop, line by line.
+             backgrounds(s, 0x01);
+             page(s, 0x212C, 0x01);
+             const Bytes table = repeat_table(224, 112, [](int line) {
+                 const unsigned colour = static_cast<unsigned>((line / 8) | ((223 - line) / 8) << 10 | (line % 32) << 5);
+                 return Bytes{0x00, 0x00, lo(colour), hi(colour)};
+             });
+             wram(s, 0x7F8000, table);
+             hdma(s, 1, 0x03, 0x21, 0x7F8000);
+         }},
+        {"hdma-scroll-from-rom", [&](Bytes& s) {
+             backgrounds(s, 0x01);
+             hdma(s, 2, 0x02, 0x0D, ROM_TABLES);
+         }},
+        {"hdma-mode-7-matrix-per-line", [&](Bytes& s) {
+             // A and B, then C and D (mode 3 each), a perspective that narrows down the screen.
+             page(s, 0x2105, 0x07);
+             page(s, 0x212C, 0x11);
+             page(s, 0x211A, 0x00);
+             twice(s, 0x211F, 0x0080); twice(s, 0x2120, 0x0070); twice(s, 0x210D, 0x0020); twice(s, 0x210E, 0x0010);
+             page(s, 0x2101, 0x02);
+             const Bytes ab = repeat_table(224, 100, [](int line) {
+                 const unsigned a = 0x0040 + static_cast<unsigned>(line) * 3, b = static_cast<unsigned>(line * 2 - 200) & 0xFFFF;
+                 return Bytes{lo(a), hi(a), lo(b), hi(b)};
+             });
+             const Bytes cd = repeat_table(224, 100, [](int line) {
+                 const unsigned c = static_cast<unsigned>(-line) & 0xFFFF, d = 0x0100 + static_cast<unsigned>(line);
+                 return Bytes{lo(c), hi(c), lo(d), hi(d)};
+             });
+             wram(s, 0x7F9000, ab);
+             wram(s, 0x7FA000, cd);
+             hdma(s, 3, 0x03, 0x1B, 0x7F9000);
+             hdma(s, 4, 0x03, 0x1D, 0x7FA000);
+         }},
+        {"hdma-window-positions", [&](Bytes& s) {
+             // Window 1 per line (mode 1 to $2126/$2127): a diamond that masks BG1
+             // and sets the colour window.
+             backgrounds(s, 0x01);
+             page(s, 0x212C, 0x13); page(s, 0x212D, 0x04);
+             page(s, 0x2123, 0x02); page(s, 0x2125, 0x20); page(s, 0x212E, 0x01);
+             page(s, 0x2130, 0x10); page(s, 0x2131, 0x41); page(s, 0x2132, 0xE6);
+             const Bytes table = repeat_table(224, 112, [](int line) {
+                 const int half = line < 112 ? line : 223 - line;
+                 return Bytes{static_cast<std::uint8_t>(128 - half), static_cast<std::uint8_t>(127 + half)};
+             });
+             wram(s, 0x7FB000, table);
+             hdma(s, 5, 0x01, 0x26, 0x7FB000);
+         }},
+        {"hdma-indirect-fixed-colour", [&](Bytes& s) {
+             // An indirect table: entries of 12 lines whose one byte ($2132,
+             // mode 0) lies in a data block of bank $7F; the backdrop adds it.
+             backgrounds(s, 0x01);
+             page(s, 0x212C, 0x01);
+             page(s, 0x2130, 0x00); page(s, 0x2131, 0x20);
+             Bytes table, data;
+             for (int entry = 0; entry < 18; ++entry) {
+                 const std::uint32_t at = 0x7FC800 + static_cast<std::uint32_t>(entry);
+                 table.insert(table.end(), {12, lo(at), hi(at)});
+                 data.push_back(static_cast<std::uint8_t>((0x20 << (entry % 3)) | (entry + 4)));
+             }
+             table.push_back(0x00);
+             wram(s, 0x7FC000, table);
+             wram(s, 0x7FC800, data);
+             hdma(s, 6, 0x40, 0x32, 0x7FC000, 0x7F);
+         }},
+    };
+    for (const Scene& scene : scenes) {
+        const Bytes save = scene_save(scene, 11);
+        const Pictures p = pictures_of(save, rom);
+        ASSERT_EQ(p.error, "") << scene.name;
+        EXPECT_EQ(differences(scene.name, p), "");
+        // Drawn from the registers of one moment, the scene is another picture.
+        Bytes still = save;
+        still[CPU_PAGE + 0x0C] = 0x00;
+        Pictures flat = p;
+        flat.drawn = pictures_of_one_moment(still);
+        EXPECT_NE(differences(std::string(scene.name) + "-without-hdma", flat), "") << scene.name;
     }
 }
 

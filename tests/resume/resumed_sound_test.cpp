@@ -21,9 +21,9 @@
 namespace {
 
 constexpr int SAVED_AT = 600;        // the frame each core saves at
-constexpr int RESUMED_FRAMES = 360;  // the resume ROM's run: its restore, then the game
+constexpr int RESUMED_FRAMES = 300;  // the resume ROM's run: its restore, then the game (under 256 NMIs)
 constexpr int COMPARED_FRAMES = 200; // frames held against the game's own run
-constexpr int LONGEST_RESTORE = 100; // frames from power-on to the game's sound, at most
+constexpr int LONGEST_RESTORE = 100; // frames from power-on to the game going on, at most
 // A frame's loudness agrees with the game's own within a tenth and a little,
 // and 19 frames in 20 must agree: a note that starts or ends within a frame
 // gives that frame a part of its loudness.
@@ -71,11 +71,16 @@ struct Alignment {
     int agreeing = -1;
 };
 
-Alignment best_alignment(const std::vector<double>& resumed, const std::vector<double>& own, int own_first, int own_last)
+// Frames of the resumed run at which the game may have gone on, either side
+// of the one its NMI count gives: the count starts with the first NMI.
+constexpr int START_SPREAD = 2;
+
+Alignment best_alignment(const std::vector<double>& resumed, const std::vector<double>& own, int resumed_at,
+                         int own_first, int own_last)
 {
     Alignment best;
     for (int from = own_first; from <= own_last; ++from) {
-        for (int start = 0; start <= LONGEST_RESTORE; ++start) {
+        for (int start = resumed_at - START_SPREAD; start <= resumed_at + START_SPREAD; ++start) {
             int count = 0;
             for (int k = 0; k < COMPARED_FRAMES; ++k) count += agrees_near(resumed, start + k, own, from + k);
             if (count > best.agreeing) best = {start, from, count};
@@ -103,16 +108,18 @@ void expect_the_games_sound(const std::string& name, const std::string& out, con
 {
     const CoreRun resumed = run_on_snes_core(read_file(out), RESUMED_FRAMES);
     ASSERT_TRUE(resumed.ran) << name << ": " << resumed.error;
-    const Alignment at = best_alignment(resumed.loudness, own, own_first, own_last);
+    // The driver answers: the NMI's count went on from the state's, a frame
+    // at a time, from the frame the restore ended at.
+    const int counted = (resumed.wram[SOUND_GAME_COUNTER] - saved_count + 256) % 256;
+    const int resumed_at = RESUMED_FRAMES - counted;
+    ASSERT_GE(resumed_at, START_SPREAD) << name;
+    ASSERT_LE(resumed_at, LONGEST_RESTORE) << name << ": the handshake stopped (the count went on by " << counted
+                                           << " from " << int(saved_count) << ")";
+    const Alignment at = best_alignment(resumed.loudness, own, resumed_at, own_first, own_last);
     std::printf("%s: the game's sound goes on %d frames after power-on, from the game's frame %d; %d of %d frames agree\n",
                 name.c_str(), at.start, at.own_from, at.agreeing, COMPARED_FRAMES);
     EXPECT_GE(at.agreeing * 20, COMPARED_FRAMES * AGREEING_OF_TWENTY)
         << name << ": the resumed sound does not follow the game's" << loudness_lines(resumed.loudness, own, at);
-    // The driver answers: the NMI's count went on from the state's, a frame
-    // at a time, after the restore (within two frames).
-    const int counted = (resumed.wram[SOUND_GAME_COUNTER] - saved_count + 256) % 256;
-    EXPECT_NEAR(counted, (RESUMED_FRAMES - at.start) % 256, 2)
-        << name << ": the handshake stopped (the count went on by " << counted << " from " << int(saved_count) << ")";
 }
 
 }  // namespace
@@ -183,7 +190,8 @@ TEST(ResumedSound, AStateTheRealZsnesSavedWithItsSoundResumesWithIt)
     ASSERT_TRUE(own.ran) << own.error;
     // The state's count: WRAM $7E0000 lies at 0xC13 in the file.
     constexpr std::size_t STATE_WRAM = 0xC13;
-    expect_the_games_sound("zsnes", dir.path("out.sfc"), own.loudness, 1, OWN_FRAMES - COMPARED_FRAMES - 2,
+    // From frame 30 on: the game has started its driver.
+    expect_the_games_sound("zsnes", dir.path("out.sfc"), own.loudness, 30, OWN_FRAMES - COMPARED_FRAMES - 2,
                            state[STATE_WRAM + SOUND_GAME_COUNTER]);
 }
 

@@ -253,9 +253,12 @@ try {
                             { 's.state': path.join(snes9x, 'REGTEST_MIXED_ra114.state'), 'g.sfc': mixedRom }, 'out.sfc');
   check(resumedState.name.endsWith('-resume.sfc') && Buffer.compare(resumedState.bytes, resumeOfState.bytes) === 0,
         'Resume ROM from a state is --resume-rom\'s image of the state itself');
-  // The program's state has HDMA on channel 7: the picture says what it leaves out.
-  check((await page.textContent('#pictures')).includes('what it changes within the frame is not drawn'),
-        'a picture of a frame with HDMA on says that HDMA is not drawn');
+  // The program's state has HDMA on channel 7, its table in ROM: with the
+  // ROM it has, the page draws what --picture draws given that ROM.
+  const stateShown = Buffer.from((await page.getAttribute('#pictures img[alt*="REGTEST_MIXED_ra114.state"]', 'src')).split(',')[1], 'base64');
+  const stateDrawn = cli(['--picture', 's.state', 'p.png', 'g.sfc'],
+                         { 's.state': path.join(snes9x, 'REGTEST_MIXED_ra114.state'), 'g.sfc': mixedRom }, 'p.png');
+  check(Buffer.compare(stateShown, stateDrawn.bytes) === 0, 'a picture with HDMA from ROM is drawn with the ROM the page has');
 
   // 5d. A 512x448 frame is shown whole; a file the browser cannot read is named, the others kept.
   await fresh(page, served);
