@@ -53,8 +53,41 @@ done
 cp "$fixtures/REGTEST_EDGE_v151.zst" "$work/edge.zst"
 echo "== --picture: wall time and peak memory, $runs alternating runs each"
 build-bench/bench_runner "$runs" "$work/edge.png" "$work/mixed.png" -- "$program" --picture "$work/edge.zst" "$work/edge.png" \
-  -- "$program" --picture "$work/state.zst" "$work/mixed.png" \
+  -- "$program" --picture "$work/state.zst" "$work/mixed.png" "$work/game.sfc" \
   | sed -e 's|_a_over_b | mode7/mode1 |; s|_a | (mode 7) |; s|_b | (mode 1) |'
+
+# The same mode 1 frame with four HDMA channels on, drawn line by line:
+# MIXED's channel 7 (a table in ROM, given), and three of WRAM tables put
+# into its converted save: colour 0 ($2121/$2122), BG1's scroll ($210D
+# twice) and window 1 ($2126/$2127), a new value every line.
+byte() { printf "\\$(printf '%03o' $(( $1 & 255 )))"; }
+table() {  # UNIT: 4 (colour), 2 (scroll), w (window)
+  for half in 0 1; do
+    byte 0xF0
+    for line in $(seq $((half * 112)) $((half * 112 + 111))); do
+      case $1 in
+        4) byte 0; byte 0; byte $(( line / 8 )); byte $(( (223 - line) / 8 * 4 )) ;;
+        2) byte $(( line * 3 )); byte $(( line * 3 >> 8 )) ;;
+        w) byte $(( 128 - line / 2 )); byte $(( 128 + line / 2 )) ;;
+      esac
+    done
+  done
+  byte 0
+}
+put() { dd of="$work/hdma.s01" bs=1 seek=$(( $1 )) conv=notrunc status=none; }
+"$program" "$work/state.zst" "$work/game.sfc" "$work/hdma.s01" >/dev/null
+table 4 | put 0x18000; table 2 | put 0x19000; table w | put 0x1A000
+for channel in "0 03 21 80" "1 02 0D 90" "2 01 26 A0"; do
+  set -- $channel
+  { byte 0x$2; byte 0x$3; byte 0; byte 0x$4; byte 0x7F; } | put $(( 0x37A00 + $1 * 16 ))
+done
+cp "$work/hdma.s01" "$work/flat.s01"
+byte 0x87 | put 0x3790C
+byte 0x00 | dd of="$work/flat.s01" bs=1 seek=$(( 0x3790C )) conv=notrunc status=none
+echo "== --picture with four HDMA channels: wall time and peak memory, $runs alternating runs each"
+build-bench/bench_runner "$runs" "$work/hdma.png" "$work/flat.png" -- "$program" --picture "$work/hdma.s01" "$work/hdma.png" "$work/game.sfc" \
+  -- "$program" --picture "$work/flat.s01" "$work/flat.png" "$work/game.sfc" \
+  | sed -e 's|_a_over_b | hdma/none |; s|_a | (four HDMA channels) |; s|_b | (HDMA off) |'
 
 if command -v strace >/dev/null; then
   echo "== system calls (strace -c, whole process)"
