@@ -55,7 +55,8 @@ int read_save(const char* path, bool& from_state)
         std::printf(MSG_CANT_OPEN_FOR_READING, path);
         return EXIT_STATE_FAILED;
     }
-    const std::size_t got = std::fread(StateFileBlock, 1, RTS_SIZE + 1, in);
+    // As much as a state of any emulator needs to be told apart.
+    const std::size_t got = std::fread(StateFileBlock, 1, start_read_size(facts, STATE_FILE_BLOCK_SIZE), in);
     const bool error = std::ferror(in) != 0;
     std::fclose(in);
     if (error) {
