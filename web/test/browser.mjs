@@ -260,6 +260,27 @@ try {
                          { 's.state': path.join(snes9x, 'REGTEST_MIXED_ra114.state'), 'g.sfc': mixedRom }, 'p.png');
   check(Buffer.compare(stateShown, stateDrawn.bytes) === 0, 'a picture with HDMA from ROM is drawn with the ROM the page has');
 
+  // A game that declares battery RAM: Resume ROM from its Snes9x state gives
+  // one ZIP of the image and the .srm, each the command line's.
+  await fresh(page, served);
+  const sramRom = path.join(os.tmpdir(), 'REGTEST_MIXED_SRAM.sfc');
+  const withSram = Buffer.from(fs.readFileSync(mixedRom));
+  withSram[0x7FD8] = 0x03;  // 8 KiB of battery RAM
+  fs.writeFileSync(sramRom, withSram);
+  await page.setInputFiles('#file-input', [path.join(snes9x, 'REGTEST_MIXED_ra114.state'), sramRom]);
+  await page.waitForSelector('#resume-rom:not([disabled])');
+  const zipped = await downloadOf(page, () => page.click('#resume-rom'));
+  const parts = zipped.name.endsWith('.zip') ? fflate.unzipSync(new Uint8Array(zipped.bytes)) : {};
+  const image = cli(['--resume-rom', 's.state', 'g.sfc', 'out.sfc'],
+                    { 's.state': path.join(snes9x, 'REGTEST_MIXED_ra114.state'), 'g.sfc': sramRom }, 'out.sfc');
+  const battery = cli(['--resume-rom', 's.state', 'g.sfc', 'out.sfc'],
+                      { 's.state': path.join(snes9x, 'REGTEST_MIXED_ra114.state'), 'g.sfc': sramRom }, 'out.srm');
+  const zipNames = Object.keys(parts).sort();
+  check(zipNames.length === 2 && zipNames[1].endsWith('.srm') && battery.bytes && battery.bytes.length === 8192 &&
+        Buffer.compare(Buffer.from(parts[zipNames[0]]), image.bytes) === 0 && Buffer.compare(Buffer.from(parts[zipNames[1]]), battery.bytes) === 0,
+        'Resume ROM from a state with battery RAM gives one ZIP of the image and the .srm');
+  fs.rmSync(sramRom);
+
   // 5d. A 512x448 frame is shown whole; a file the browser cannot read is named, the others kept.
   await fresh(page, served);
   const hires = Buffer.from(rightSave.bytes);
