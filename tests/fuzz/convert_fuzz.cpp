@@ -89,6 +89,32 @@ void tile(std::vector<std::uint8_t>& into, const std::uint8_t* payload, std::siz
 
 // One conversion through the real files and the real run sequence: its
 // status, and the save it wrote (empty when none).
+// Every 8th state that converts is drawn with its ROM (HDMA through
+// whatever tables its registers name), and every 64th is made a resume ROM
+// (its sound processor sent as read): neither may fail but as the
+// refusals say. (Fewer than all keep the bounded run's time.)
+void draw_and_resume(const std::string& state_path, const std::string& rom_path)
+{
+    static unsigned converted = 0;
+    if (converted++ % 8 != 0) return;
+    const std::string picture = Folder + "/o.png", image = Folder + "/o.sfc", battery = Folder + "/o.srm";
+    std::remove(picture.c_str());
+    std::string arg0 = "savemorph", mode = "--picture";
+    char* draw[] = {arg0.data(), mode.data(), const_cast<char*>(state_path.c_str()), const_cast<char*>(picture.c_str()),
+                    const_cast<char*>(rom_path.c_str()), nullptr};
+    check(run_savemorph(5, draw) == 0, "a state that converts is drawn with its ROM");
+    if (converted % 64 != 1) return;
+    std::remove(image.c_str());
+    std::remove(battery.c_str());
+    std::string resume = "--resume-rom";
+    char* make[] = {arg0.data(), resume.data(), const_cast<char*>(state_path.c_str()), const_cast<char*>(rom_path.c_str()),
+                    const_cast<char*>(image.c_str()), nullptr};
+    const int status = run_savemorph(5, make);
+    // 1: a save in emulation mode; 2: a game a resume ROM cannot serve.
+    check(status == 0 || status == 1 || status == 2, "a resume ROM of a state that converts is made or refused");
+    if (status == 0) check(read_all(image).size() >= 0x80000, "the resume ROM is at least 512 KiB");
+}
+
 int convert(const std::vector<std::uint8_t>& state, const std::vector<std::uint8_t>& rom, std::vector<std::uint8_t>& save)
 {
     const std::string state_path = Folder + "/s.state", rom_path = Folder + "/r.rom", out_path = Folder + "/o.s01";
@@ -100,6 +126,7 @@ int convert(const std::vector<std::uint8_t>& state, const std::vector<std::uint8
                     const_cast<char*>(out_path.c_str()), nullptr};
     const int status = run_savemorph(4, argv);
     save = read_all(out_path);
+    if (status == 0) draw_and_resume(state_path, rom_path);
     return status;
 }
 
