@@ -375,6 +375,26 @@ TEST(Picture, HdmaScenesAreDrawnAsTheAccurateCoreDrawsThem)
              wram(s, 0x7FB000, table);
              hdma(s, 5, 0x01, 0x26, 0x7FB000);
          }},
+        {"hdma-both-windows-mode-4-and-a-scroll-mode-6", [&](Bytes& s) {
+             // Both windows at once (mode 4: $2126-$2129), and BG2's scroll
+             // through mode 6 (written twice), non-repeating entries of 16 lines.
+             backgrounds(s, 0x01);
+             page(s, 0x2123, 0x0A); page(s, 0x2124, 0x02); page(s, 0x212E, 0x03); page(s, 0x212A, 0x01);
+             const Bytes windows = repeat_table(224, 56, [](int line) {
+                 return Bytes{static_cast<std::uint8_t>(line / 2), static_cast<std::uint8_t>(100 + line / 2),
+                              static_cast<std::uint8_t>(200 - line / 2), static_cast<std::uint8_t>(250 - line / 4)};
+             });
+             Bytes scroll;
+             for (int entry = 0; entry < 14; ++entry) {
+                 const unsigned x = static_cast<unsigned>(entry * 37);
+                 scroll.insert(scroll.end(), {16, lo(x), hi(x)});
+             }
+             scroll.push_back(0x00);
+             wram(s, 0x7FD000, windows);
+             wram(s, 0x7FD800, scroll);
+             hdma(s, 0, 0x04, 0x26, 0x7FD000);
+             hdma(s, 7, 0x06, 0x0F, 0x7FD800);
+         }},
         {"hdma-indirect-fixed-colour", [&](Bytes& s) {
              // An indirect table: entries of 12 lines whose one byte ($2132,
              // mode 0) lies in a data block of bank $7F; the backdrop adds it.
