@@ -231,6 +231,18 @@ TEST(ResumedPicture, StatesMesen2SavedResumeToThePicturesOfTheProgramsOwnRuns)
         ASSERT_EQ(converted.exit_status, 0) << program << ": " << converted.output;
         expect_the_games_picture(game, read_file(save), std::string("mesen2-") + program);
     }
+    // IDX8's state holds its sound processor where a return is exact (its
+    // opcode just fetched, in the IPL ROM's loop): the resume ROM made from
+    // the state itself restores it too, and resumes to the same picture.
+    const std::string state = mesen2 + "/REGTEST_IDX8_m211.mss", rom = zsnes + "/REGTEST_IDX8.sfc";
+    EXPECT_NE(run_program({"--info", state}).output.find("Sound RAM:     64 KiB"), std::string::npos);
+    const RunResult made = run_program({"--resume-rom", state, rom, dir.path("idx8.sfc")});
+    ASSERT_EQ(made.exit_status, 0) << made.output;
+    EXPECT_EQ(read_file(dir.path("idx8.sfc")).size(), 0x100000u) << "no sound processor in the image";
+    const CoreRun plain = run_on_snes_core(read_file(rom), PLAIN_FRAMES);
+    const CoreRun resumed = run_on_snes_core(read_file(dir.path("idx8.sfc")), RESUMED_FRAMES + 60);
+    ASSERT_TRUE(plain.ran && resumed.ran) << plain.error << resumed.error;
+    EXPECT_EQ(differing_pixels(plain.last_frame, resumed.last_frame), 0u);
 }
 
 TEST(ResumedPicture, TheDemoConvertedAndMadeAResumeRomShowsTheDemosPicture)

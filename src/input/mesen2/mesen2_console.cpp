@@ -12,6 +12,7 @@
 #include "input/dma_channel.h"
 #include "input/le_bytes.h"
 #include "input/mesen2/mesen2_keys.h"
+#include "input/mesen2/mesen2_sound.h"
 #include "input/reader_processor.h"
 #include "input/sound_parts.h"
 
@@ -163,10 +164,10 @@ void take_mesen2_console(const MesenValues& values)
     take_processor();
     Console = reader_console(values.value[MK_WORK_RAM][0], values.value[MK_VRAM][0], values.value[MK_CGRAM][0],
                              values.value[MK_OAM][0], Processor);
-    // The battery RAM, the cartridge's own size. The sound processor is not
-    // read: Mesen2 steps the SPC700 a cycle at a time and saves it inside
-    // an instruction (spc.opStep), where no return into it is exact.
+    // The battery RAM, the cartridge's own size; the sound processor where
+    // it can be resumed.
     if (values.size[MK_SAVE_RAM][0] > 0) {
         Battery = {values.value[MK_SAVE_RAM][0], values.size[MK_SAVE_RAM][0]};
     }
+    take_mesen2_sound(values);
 }

@@ -71,8 +71,12 @@ MesenBodyRead find_mesen_keys(std::uint8_t* body, std::size_t size, MesenValues&
     for (int k = 0; k < MESEN_KEY_COUNT; ++k) {
         const MesenKeyRule& rule = MesenKeys[k];
         for (int i = 0; i < rule.outer * rule.inner; ++i) {
-            if (values.value[k][i] == nullptr || (rule.size != ANY_SIZE && values.size[k][i] != rule.size)) {
+            const bool fits = values.value[k][i] != nullptr && (rule.size == ANY_SIZE || values.size[k][i] == rule.size);
+            if (!fits && !rule.optional) {
                 return MESEN_BODY_DAMAGED;
+            }
+            if (!fits) {
+                values.value[k][i] = nullptr;  // an optional key not there, or not as known: not read
             }
         }
     }

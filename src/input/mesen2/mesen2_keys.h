@@ -25,6 +25,10 @@ enum MesenKey {
     MK_HDMA_CHANNELS, MK_DMA_INVERT, MK_DMA_INDIRECT, MK_DMA_UNUSED_FLAG, MK_DMA_DECREMENT, MK_DMA_FIXED,
     MK_DMA_MODE, MK_DMA_DEST, MK_DMA_SOURCE, MK_DMA_SOURCE_BANK, MK_DMA_SIZE, MK_DMA_HDMA_BANK, MK_DMA_TABLE,
     MK_DMA_LINE_COUNTER, MK_DMA_UNUSED_REGISTER,
+    // The sound processor's, which a file may lack: then it is not read.
+    MK_SPC_RAM, MK_SPC_DSP_REGS, MK_SPC_A, MK_SPC_X, MK_SPC_Y, MK_SPC_SP, MK_SPC_PS, MK_SPC_PC, MK_SPC_OP_STEP,
+    MK_SPC_OP_SUB_STEP, MK_SPC_CPU_REGS, MK_SPC_NEW_CPU_REGS, MK_SPC_PENDING_CPU_REGS, MK_SPC_OUTPUT_REGS,
+    MK_SPC_RAM_REGS, MK_SPC_DSP_ADDRESS, MK_SPC_ROM_ENABLED, MK_SPC_TIMER_TARGET, MK_SPC_TIMER_ENABLED,
     MESEN_KEY_COUNT,
 };
 
@@ -36,6 +40,7 @@ struct MesenKeyRule {
     std::uint32_t size;
     int outer;   // copies of the first '#' (1 when none)
     int inner;   // copies of the second (1 when none)
+    bool optional = false;  // a file without it (or with another size) is read all the same
 };
 
 inline constexpr MesenKeyRule MesenKeys[MESEN_KEY_COUNT] = {
@@ -136,6 +141,25 @@ inline constexpr MesenKeyRule MesenKeys[MESEN_KEY_COUNT] = {
     {"dmaController.channel[#].hdmaTableAddress", 2, 8, 1},            // $43x8-$43x9
     {"dmaController.channel[#].hdmaLineCounterAndRepeat", 1, 8, 1},    // $43xA
     {"dmaController.channel[#].unusedRegister", 1, 8, 1},              // $43xB, $43xF
+    {"spc.ram", 65536, 1, 1, true},                                    // sound RAM
+    {"spc.dsp.externalRegs", 128, 1, 1, true},                         // the DSP's registers as $F3 reads them
+    {"spc.a", 1, 1, 1, true},                                          // A
+    {"spc.x", 1, 1, 1, true},                                          // X
+    {"spc.y", 1, 1, 1, true},                                          // Y
+    {"spc.sp", 1, 1, 1, true},                                         // SP
+    {"spc.ps", 1, 1, 1, true},                                         // PSW
+    {"spc.pc", 2, 1, 1, true},                                         // PC
+    {"spc.opStep", 1, 1, 1, true},                                     // 0: the next opcode; 1: its addressing
+    {"spc.opSubStep", 1, 1, 1, true},                                  // the cycle within the step
+    {"spc.cpuRegs[#]", 1, 4, 1, true},                                 // $F4-$F7 as the SPC700 reads them
+    {"spc.newCpuRegs", 4, 1, 1, true},                                 // $2140-$2143 written, seen a cycle later
+    {"spc.pendingCpuRegUpdate", 1, 1, 1, true},                        // 1: newCpuRegs not seen yet
+    {"spc.outputReg[#]", 1, 4, 1, true},                               // $F4-$F7 as the SPC700 wrote them
+    {"spc.ramReg[#]", 1, 2, 1, true},                                  // $F8, $F9
+    {"spc.dspReg", 1, 1, 1, true},                                     // $F2
+    {"spc.romEnabled", 1, 1, 1, true},                                 // $F1 bit 7
+    {"spc.timer#.target", 1, 3, 1, true},                              // $FA-$FC
+    {"spc.timer#.enabled", 1, 3, 1, true},                             // $F1 bits 0-2
 };
 
 // Where each key's value lies in the inflated body: nullptr until found.
