@@ -129,30 +129,36 @@ TEST(ResumedSound, StatesOfTheSoundGameResumeWithTheirSoundHandshakeAndBatteryRa
     if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
     const std::vector<Source> found = sources();
     if (found.empty()) GTEST_SKIP() << "neither the Snes9x core nor a bsnes-mercury core is at hand";
-    const SoundGame game = build_sound_game();
-    const CoreRun own = run_on_snes_core(game.rom, SAVED_AT + COMPARED_FRAMES + 1);
-    ASSERT_TRUE(own.ran) << own.error;
-    TempDir dir;
-    write_file(dir.path("game.sfc"), game.rom);
-    for (const Source& source : found) {
-        const CoreRun saved = run_on_core(source.core, game.rom, SAVED_AT, true);
-        ASSERT_TRUE(saved.ran) << source.name << ": " << saved.error;
-        const std::string state = dir.path(source.name + ".state"), out = dir.path(source.name + ".sfc");
-        write_file(state, saved.state);
-        // --info says what the resume ROM takes of the state.
-        const std::string info = run_program({"--info", state}).output;
-        EXPECT_NE(info.find("Sound RAM:     64 KiB with the SPC700's and the DSP's registers"), std::string::npos) << info;
-        EXPECT_NE(info.find("Battery RAM:   " + std::string(source.name == "snes9x" ? "512" : "8") + " KiB in the file"),
-                  std::string::npos) << info;
-        const RunResult made = run_program({"--resume-rom", state, dir.path("game.sfc"), out});
-        ASSERT_EQ(made.exit_status, 0) << source.name << ": " << made.output;
-        // The battery RAM beside the image, as the core held it at the state's moment.
-        const std::string srm = dir.path(source.name + ".srm");
-        ASSERT_TRUE(file_exists(srm)) << source.name;
-        ASSERT_EQ(saved.save_ram.size(), SOUND_GAME_SRAM) << source.name;
-        EXPECT_EQ(first_difference(read_file(srm), saved.save_ram), "") << source.name;
+    // Every core's state of the low-ROM game; the first core's of the
+    // high-ROM game too, whose image sends the sound RAM from one 64 KiB bank.
+    for (const RomMapping mapping : {ROM_LOW, ROM_HIGH}) {
+        const SoundGame game = build_sound_game(mapping);
+        const CoreRun own = run_on_snes_core(game.rom, SAVED_AT + COMPARED_FRAMES + 1);
+        ASSERT_TRUE(own.ran) << own.error;
+        TempDir dir;
+        write_file(dir.path("game.sfc"), game.rom);
+        for (const Source& source : found) {
+            const std::string name = source.name + (mapping == ROM_LOW ? "" : "-high-rom");
+            const CoreRun saved = run_on_core(source.core, game.rom, SAVED_AT, true);
+            ASSERT_TRUE(saved.ran) << name << ": " << saved.error;
+            const std::string state = dir.path(name + ".state"), out = dir.path(name + ".sfc");
+            write_file(state, saved.state);
+            // --info says what the resume ROM takes of the state.
+            const std::string info = run_program({"--info", state}).output;
+            EXPECT_NE(info.find("Sound RAM:     64 KiB with the SPC700's and the DSP's registers"), std::string::npos) << info;
+            EXPECT_NE(info.find("Battery RAM:   " + std::string(source.name == "snes9x" ? "512" : "8") + " KiB in the file"),
+                      std::string::npos) << info;
+            const RunResult made = run_program({"--resume-rom", state, dir.path("game.sfc"), out});
+            ASSERT_EQ(made.exit_status, 0) << name << ": " << made.output;
+            // The battery RAM beside the image, as the core held it at the state's moment.
+            const std::string srm = dir.path(name + ".srm");
+            ASSERT_TRUE(file_exists(srm)) << name;
+            ASSERT_EQ(saved.save_ram.size(), SOUND_GAME_SRAM) << name;
+            EXPECT_EQ(first_difference(read_file(srm), saved.save_ram), "") << name;
 
-        expect_the_games_sound(source.name, out, own.loudness, SAVED_AT, SAVED_AT, saved.wram[SOUND_GAME_COUNTER]);
+            expect_the_games_sound(name, out, own.loudness, SAVED_AT, SAVED_AT, saved.wram[SOUND_GAME_COUNTER]);
+            if (mapping == ROM_HIGH) break;
+        }
     }
 }
 
@@ -163,7 +169,7 @@ TEST(ResumedSound, AStateTheRealZsnesSavedWithItsSoundResumesWithIt)
     // holds the sound processor (byte 0x24), at a moment the test does not
     // know, so the own run is searched for it.
     if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
-    const SoundGame game = build_sound_game();
+    const SoundGame game = build_sound_game(ROM_LOW);
     TempDir dir;
     write_file(dir.path("game.sfc"), game.rom);
     RunOptions options;

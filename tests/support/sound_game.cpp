@@ -10,8 +10,21 @@
 namespace {
 
 constexpr std::size_t GAME_SIZE = 0x20000;
-constexpr std::size_t DRIVER_IN_ROM = 0x8000;   // $01:8000, the driver's bytes
-constexpr std::size_t SRAM_IN_ROM = 0xC000;     // $01:C000, what the game puts in battery RAM first
+
+constexpr std::uint32_t DRIVER_IN_ROM = 0x018000;  // the driver's bytes
+constexpr std::uint32_t SRAM_IN_ROM = 0x01C000;    // what the game puts in battery RAM first
+
+// Where the mapping puts what the game needs.
+struct Mapping {
+    RomMapping kind;
+    std::size_t file(std::uint32_t address) const  // a $00-$3F bank's $8000-$FFFF
+    {
+        return kind == ROM_LOW ? (address >> 16) * 0x8000 + (address & 0x7FFF) : (address >> 16) * 0x10000 + (address & 0xFFFF);
+    }
+    std::size_t header() const { return kind == ROM_LOW ? 0x7FC0 : 0xFFC0; }
+    std::size_t other_header() const { return kind == ROM_LOW ? 0xFFC0 : 0x7FC0; }
+    std::uint32_t sram() const { return kind == ROM_LOW ? 0x700000 : 0x306000; }  // battery RAM's first byte
+};
 constexpr std::uint16_t DSP_PAIRS = 0x0280;     // in sound RAM: register, value, ..., 0xFF
 constexpr std::uint16_t STEP_TABLE = 0x02C0;    // pitch high byte and volume of 16 steps
 constexpr std::uint16_t DIRECTORY = 0x0300;     // the sample directory ($5D = $03)
@@ -102,13 +115,13 @@ Bytes driver_image()
     return image;
 }
 
-void set_header(Bytes& rom, unsigned reset, unsigned nmi, unsigned other)
+void set_header(Bytes& rom, const Mapping& m, unsigned reset, unsigned nmi, unsigned other)
 {
-    constexpr std::size_t h = 0x7FC0;
+    const std::size_t h = m.header();
     std::fill(rom.begin() + static_cast<long>(h), rom.begin() + static_cast<long>(h + 64), 0x00);
     const std::string title = "SAVEMORPH SOUND GAME ";
     std::copy(title.begin(), title.begin() + 21, rom.begin() + static_cast<long>(h));
-    rom[h + 0x15] = 0x20;  // low-ROM
+    rom[h + 0x15] = m.kind == ROM_LOW ? 0x20 : 0x21;
     rom[h + 0x16] = 0x02;  // ROM, RAM and battery
     rom[h + 0x17] = 0x07;  // 128 KiB
     rom[h + 0x18] = 0x03;  // 8 KiB of battery RAM
@@ -125,14 +138,15 @@ void set_header(Bytes& rom, unsigned reset, unsigned nmi, unsigned other)
 
 }  // namespace
 
-SoundGame build_sound_game()
+SoundGame build_sound_game(RomMapping mapping)
 {
+    const Mapping m{mapping};
     SoundGame game;
     game.rom = random_bytes(GAME_SIZE, 3032);
     Bytes& rom = game.rom;
-    std::fill_n(rom.begin() + 0xFFC0, 64, 0x00);  // no high-ROM header a reader might take
+    std::fill_n(rom.begin() + static_cast<long>(m.other_header()), 64, 0x00);  // no other header a reader might take
     const Bytes driver = driver_image();
-    std::copy(driver.begin(), driver.end(), rom.begin() + DRIVER_IN_ROM);
+    std::copy(driver.begin(), driver.end(), rom.begin() + static_cast<long>(m.file(DRIVER_IN_ROM)));
 
     Emitter e;
     e.origin = 0x8000;
@@ -140,10 +154,10 @@ SoundGame build_sound_game()
     e.rep(0x10); e.sep(0x20);
     e.store(0x2100, 0x80);
     e.store(0x4200, 0x00);
-    // Battery RAM: 8 KiB from ROM, in one block move ($01:C000 to $70:0000).
+    // Battery RAM: 8 KiB from ROM, in one block move ($01:C000 to its first byte).
     e.rep(0x30);
-    e.lda16(SOUND_GAME_SRAM - 1); e.ldx16(0x8000 + SRAM_IN_ROM % 0x8000); e.ldy16(0x0000);
-    e.op(0x54); e.code.push_back(0x70); e.code.push_back(0x01);  // MVN $70,$01
+    e.lda16(SOUND_GAME_SRAM - 1); e.ldx16(SRAM_IN_ROM & 0xFFFF); e.ldy16(m.sram() & 0xFFFF);
+    e.op(0x54); e.code.push_back(static_cast<std::uint8_t>(m.sram() >> 16)); e.code.push_back(SRAM_IN_ROM >> 16);  // MVN
     e.sep(0x20);
     e.lda8(0x00); e.op(0x48); e.op(0xAB);     // LDA #0; PHA; PLB
     e.op16(0x9C, SOUND_GAME_COUNTER);         // STZ counter
@@ -186,14 +200,14 @@ SoundGame build_sound_game()
     e.sta(0x2140);
     const unsigned answered = e.here();
     e.op16(0xCD, 0x2140); e.op8(0xD0, static_cast<std::uint8_t>(answered - (e.here() + 2)));  // CMP $2140; BNE: wait for the driver
-    e.sta_long(0x700000);                              // STA $70:0000: the count in battery RAM
+    e.sta_long(m.sram());                              // STA long: the count in battery RAM
     e.op16(0x9C, 0x2121);                              // STZ $2121
     e.sta(0x2122);
     e.op16(0x9C, 0x2122);                              // STZ $2122
     e.op(0x68);                                        // PLA
     e.op(0x40);                                        // RTI
     const unsigned rti = e.here() - 1;
-    std::copy(e.code.begin(), e.code.end(), rom.begin());
-    set_header(rom, 0x8000, nmi, rti);
+    std::copy(e.code.begin(), e.code.end(), rom.begin() + static_cast<long>(m.file(0x008000)));
+    set_header(rom, m, 0x8000, nmi, rti);
     return game;
 }

@@ -9,13 +9,14 @@
 
 #include <cstdint>
 
+#include "input/rom_header.h"
 #include "support/files.h"
 
 struct SoundGame {
-    Bytes rom;  // 128 KiB low-ROM, 8 KiB of battery RAM declared
+    Bytes rom;  // 128 KiB, low-ROM or high-ROM, 8 KiB of battery RAM declared
 };
 
-SoundGame build_sound_game();
+SoundGame build_sound_game(RomMapping mapping);
 
 inline constexpr std::size_t SOUND_GAME_SRAM = 0x2000;
 inline constexpr std::uint32_t SOUND_GAME_COUNTER = 0x0000;  // WRAM: the frames the NMI has counted
