@@ -79,21 +79,28 @@ void assemble_loader(const SoundParts& sound, Spc& s)
     s.op(SPC_INC_X);                                    // inc x
     s.op8(SPC_CMP_Y_IMM, SPC_BULK_STRIDE);              // cmp y,#255
     s.branch(SPC_BNE, group);                           // bne: the stride goes on
-    const std::size_t step_word = s.size + 3 * 6 + 3 + 6;  // the word $00FF after the code
+    // The base moves by the word $00FF, which lies after the code: its
+    // address, and the strides count's, are filled in once they are known.
+    std::size_t step_operand[BULK_STORES];
     for (std::size_t n = 0; n < BULK_STORES; ++n) {
         s.op8(SPC_MOVW_YA_DP, s.address(base[n]));      // movw ya,base
-        s.op8(SPC_ADDW_YA_DP, s.address(step_word));    // addw ya,#255 (the word)
+        step_operand[n] = s.size + 1;
+        s.op8(SPC_ADDW_YA_DP, 0x00);                    // addw ya,#255 (the word)
         s.op8(SPC_MOVW_DP_YA, s.address(base[n]));      // movw base,ya
     }
-    const std::size_t strides = step_word + 2;
     s.byte(SPC_DBNZ_DP);                                // dbnz strides,stride
-    s.byte(s.address(strides));
+    const std::size_t strides_operand = s.size;
+    s.byte(0x00);
     s.byte(stride - (s.size + 1));
     // The tail lies under the IPL ROM: hide the ROM, and go there.
     s.set(SPC_CONTROL, 0x00);                           // mov $F1,#0
     s.op16(SPC_JMP_ABS, SPC_TAIL_AT);                   // jmp !$FFC0
+    for (const std::size_t operand : step_operand) {
+        s.out[operand] = static_cast<std::uint8_t>(s.address(s.size));
+    }
     s.byte(SPC_BULK_STRIDE);                            // the word $00FF
     s.byte(0x00);
+    s.out[strides_operand] = static_cast<std::uint8_t>(s.address(s.size));
     s.byte(STRIDES);                                    // the strides left
 }
 
@@ -170,4 +177,5 @@ void plan_sound_restore(const SoundParts& sound, SoundPlan& plan)
     const std::uint16_t to_return = place_return(sound, plan.ram);
     Spc tail = {plan.ram + SPC_TAIL_AT, 0, SPC_TAIL_AT};
     assemble_tail(sound, plan, to_return, tail);
+    plan.tail_size = tail.size;
 }

@@ -41,6 +41,7 @@ struct SoundPlan {
     std::size_t loader_size;
     std::uint8_t dsp[DSP_REGISTER_COUNT];
     std::uint8_t ram[SOUND_RAM_SIZE];  // $0100-$FFFF sent in step 3, $00-$EF in step 4
+    std::size_t tail_size;             // of the tail at $FFC0, SPC_TAIL_MAX at most
     std::uint8_t page_zero_count;      // the count of step 4's first byte
     std::uint8_t ports[SOUND_PORT_COUNT];  // $2140-$2143 as the game wrote them; $2140 starts the game's sound
 };

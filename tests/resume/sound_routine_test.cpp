@@ -46,7 +46,7 @@ TEST(SoundRoutine, PageZerosCountsMeetNeitherTheBulksLastCountNorTheGamesPort)
     EXPECT_EQ(Plan.page_zero_count, 1) << "0xEF is page 0's last count from 0";
 }
 
-TEST(SoundRoutine, TheReturnLiesBelowTheGamesStackAndTheLoaderFitsPageZero)
+TEST(SoundRoutine, TheReturnLiesBelowTheGamesStackAndTheRoutinesFitTheirPlaces)
 {
     struct Case { std::uint8_t sp; } cases[] = {{0xEF}, {0xCF}, {0x07}};
     for (const Case& c : cases) {
@@ -68,4 +68,5 @@ TEST(SoundRoutine, TheReturnLiesBelowTheGamesStackAndTheLoaderFitsPageZero)
         }
     }
     EXPECT_LE(Plan.loader_size, SPC_LOADER_MAX);
+    EXPECT_LE(Plan.tail_size, SPC_TAIL_MAX);
 }
