@@ -77,3 +77,22 @@ Bytes random_sf7_rom(std::size_t size, std::uint32_t seed)
     rom[512] = 0x78;                            // SEI at the reset routine
     return rom;
 }
+
+void write_game_header(Bytes& rom, std::size_t at, const GameHeader& header)
+{
+    std::fill(rom.begin() + static_cast<long>(at), rom.begin() + static_cast<long>(at + 64), 0x00);
+    std::copy(header.title.begin(), header.title.begin() + 21, rom.begin() + static_cast<long>(at));
+    rom[at + 0x15] = header.map_mode;
+    rom[at + 0x16] = header.rom_type;
+    rom[at + 0x17] = 0x07;  // 128 KiB
+    rom[at + 0x18] = header.sram_size;
+    for (const unsigned vector : {0x24u, 0x26u, 0x28u, 0x2Eu, 0x34u, 0x38u, 0x3Au, 0x3Eu}) put16(rom, at + vector, header.other);
+    put16(rom, at + 0x2A, header.nmi);
+    put16(rom, at + 0x3C, header.reset);
+    put16(rom, at + 0x1C, 0xFFFF);
+    put16(rom, at + 0x1E, 0x0000);
+    unsigned sum = 0;
+    for (const std::uint8_t byte : rom) sum += byte;
+    put16(rom, at + 0x1E, sum & 0xFFFF);
+    put16(rom, at + 0x1C, ~sum & 0xFFFF);
+}

@@ -35,6 +35,18 @@ Bytes mirrored_model(const Bytes& image);
 // its mirrored image sums to; for a 24 Mbit SPC7110 image, the sum doubled.
 void set_true_checksum(Bytes& rom, std::size_t block, std::size_t image_start, bool spc7110 = false);
 
+// A test game's internal header block at `at`: the title, map mode, cartridge
+// type, 128 KiB and the battery RAM's size code; the NMI and reset vectors,
+// every other vector `other`; and the checksum pair of the whole image.
+struct GameHeader {
+    std::string title;         // 21 characters
+    std::uint8_t map_mode;     // 0x20 low-ROM, 0x21 high-ROM
+    std::uint8_t rom_type;     // 0x00 ROM only, 0x02 ROM, RAM and battery
+    std::uint8_t sram_size;    // 1 KiB << n, 0 for none
+    unsigned reset, nmi, other;
+};
+void write_game_header(Bytes& rom, std::size_t at, const GameHeader& header);
+
 // The 24 tag bytes a real-time save carries for the block at `block`.
 Bytes tag_of(const Bytes& rom, std::size_t block);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/emitter.h"
+#include "support/rom_images.h"
 
 namespace {
 
@@ -115,27 +116,6 @@ Bytes driver_image()
     return image;
 }
 
-void set_header(Bytes& rom, const Mapping& m, unsigned reset, unsigned nmi, unsigned other)
-{
-    const std::size_t h = m.header();
-    std::fill(rom.begin() + static_cast<long>(h), rom.begin() + static_cast<long>(h + 64), 0x00);
-    const std::string title = "SAVEMORPH SOUND GAME ";
-    std::copy(title.begin(), title.begin() + 21, rom.begin() + static_cast<long>(h));
-    rom[h + 0x15] = m.kind == ROM_LOW ? 0x20 : 0x21;
-    rom[h + 0x16] = 0x02;  // ROM, RAM and battery
-    rom[h + 0x17] = 0x07;  // 128 KiB
-    rom[h + 0x18] = 0x03;  // 8 KiB of battery RAM
-    for (const unsigned vector : {0x24u, 0x26u, 0x28u, 0x2Eu, 0x34u, 0x38u, 0x3Au, 0x3Eu}) put16(rom, h + vector, other);
-    put16(rom, h + 0x2A, nmi);
-    put16(rom, h + 0x3C, reset);
-    put16(rom, h + 0x1C, 0xFFFF);
-    put16(rom, h + 0x1E, 0x0000);
-    unsigned sum = 0;
-    for (const std::uint8_t byte : rom) sum += byte;
-    put16(rom, h + 0x1E, sum & 0xFFFF);
-    put16(rom, h + 0x1C, ~sum & 0xFFFF);
-}
-
 }  // namespace
 
 SoundGame build_sound_game(RomMapping mapping)
@@ -208,6 +188,8 @@ SoundGame build_sound_game(RomMapping mapping)
     e.op(0x40);                                        // RTI
     const unsigned rti = e.here() - 1;
     std::copy(e.code.begin(), e.code.end(), rom.begin() + static_cast<long>(m.file(0x008000)));
-    set_header(rom, m, 0x8000, nmi, rti);
+    // ROM, RAM and battery; 8 KiB of battery RAM.
+    write_game_header(rom, m.header(), {"SAVEMORPH SOUND GAME ", static_cast<std::uint8_t>(mapping == ROM_LOW ? 0x20 : 0x21), 0x02,
+                                        0x03, 0x8000, nmi, rti});
     return game;
 }

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "support/emitter.h"
+#include "support/rom_images.h"
 
 namespace {
 
@@ -71,25 +72,6 @@ std::uint8_t dma_register(unsigned channel, unsigned index, const std::map<unsig
         return index < 5 ? values[index] : 0;
     }
     return static_cast<std::uint8_t>(0x11 * channel + index + 1);
-}
-
-void set_header(Bytes& rom, std::size_t h, RomMapping mapping, unsigned reset, unsigned nmi, unsigned other)
-{
-    std::fill(rom.begin() + static_cast<long>(h), rom.begin() + static_cast<long>(h + 64), 0x00);
-    const std::string title = "SAVEMORPH TEST GAME  ";
-    std::copy(title.begin(), title.begin() + 21, rom.begin() + static_cast<long>(h));
-    rom[h + 0x15] = mapping == ROM_LOW ? 0x20 : 0x21;
-    rom[h + 0x16] = 0x00;
-    rom[h + 0x17] = 0x07;  // 128 KiB
-    for (const unsigned vector : {0x24u, 0x26u, 0x28u, 0x2Eu, 0x34u, 0x38u, 0x3Au, 0x3Eu}) put16(rom, h + vector, other);
-    put16(rom, h + 0x2A, nmi);
-    put16(rom, h + 0x3C, reset);
-    put16(rom, h + 0x1C, 0xFFFF);
-    put16(rom, h + 0x1E, 0x0000);
-    unsigned sum = 0;
-    for (const std::uint8_t byte : rom) sum += byte;
-    put16(rom, h + 0x1E, sum & 0xFFFF);
-    put16(rom, h + 0x1C, ~sum & 0xFFFF);
 }
 
 }  // namespace
@@ -212,7 +194,8 @@ TestGame build_test_game(RomMapping kind)
     const unsigned rti = e.here() - 1;
     std::copy(e.code.begin(), e.code.end(), rom.begin() + static_cast<long>(m.code_at()));
     std::copy(tables.code.begin(), tables.code.end(), rom.begin() + static_cast<long>(m.code_at() - 0x400 + 0x7000));
-    set_header(rom, m.header(), kind, 0x8400, nmi, rti);
+    write_game_header(rom, m.header(), {"SAVEMORPH TEST GAME  ", static_cast<std::uint8_t>(kind == ROM_LOW ? 0x20 : 0x21), 0x00,
+                                        0x00, 0x8400, nmi, rti});
 
     // The save: the state the game has built on entering its loop.
     Bytes& save = game.save;
