@@ -26,7 +26,7 @@ constexpr unsigned DMA_INDIRECT_BANK = 0x7, DMA_CHANNEL_STRIDE = 0x10;
 constexpr std::uint8_t CONTROL_INDIRECT = 0x40, CONTROL_MODE = 0x07;
 constexpr std::uint8_t COUNT_REPEAT = 0x80, COUNT_LINES = 0x7F;
 constexpr int CHANNELS = 8;
-constexpr int FRAME_LINES = 225;  // the lines whose H-blank runs HDMA, at most
+constexpr int FRAME_LINES = PICTURE_LINES_OVERSCAN;  // the lines whose H-blank runs HDMA, at most (239 with overscan)
 
 // The B-bus registers each transfer mode writes, as offsets from $43x1.
 struct ModePattern {
