@@ -14,6 +14,10 @@ namespace picture_unit {
 
 const PictureParts* Parts;
 int Field;
+std::uint8_t Page[256];
+std::uint8_t Latch[14];
+std::uint8_t Cgram[512];
+std::uint16_t FixedColour;
 
 namespace {
 

@@ -13,11 +13,6 @@
 
 namespace picture_unit {
 
-std::uint8_t Page[256];
-std::uint8_t Latch[14];
-std::uint8_t Cgram[512];
-std::uint16_t FixedColour;
-
 namespace {
 
 // $43x0-$43x7 of a channel.
