@@ -127,9 +127,7 @@ TEST(ResumedPicture, AStateTheRealEmulatorSavedOfTheGameResumesToItsPicture)
     const TestGame game = build_test_game(ROM_LOW);
     TempDir dir;
     write_file(dir.path("game.sfc"), game.rom);
-    RunOptions options;
-    options.program = SAVEMORPH_SOURCE_DIR "/tests/zsnes/save_with_zsnes.sh";
-    const RunResult saved = run_program({dir.path("zsnes"), dir.path("game.sfc"), dir.path("game.zst")}, options);
+    const RunResult saved = save_with_real_zsnes(dir.path("zsnes"), dir.path("game.sfc"), dir.path("game.zst"));
     if (saved.exit_status == 77) GTEST_SKIP() << saved.output;
     ASSERT_EQ(saved.exit_status, 0) << saved.output << saved.errors;
     const RunResult converted = run_program({dir.path("game.zst"), dir.path("game.sfc"), dir.path("game.s01")});

@@ -172,9 +172,7 @@ TEST(ResumedSound, AStateTheRealZsnesSavedWithItsSoundResumesWithIt)
     const SoundGame game = build_sound_game(ROM_LOW);
     TempDir dir;
     write_file(dir.path("game.sfc"), game.rom);
-    RunOptions options;
-    options.program = SAVEMORPH_SOURCE_DIR "/tests/zsnes/save_with_zsnes.sh";
-    const RunResult saved = run_program({dir.path("zsnes"), dir.path("game.sfc"), dir.path("game.zst")}, options);
+    const RunResult saved = save_with_real_zsnes(dir.path("zsnes"), dir.path("game.sfc"), dir.path("game.zst"));
     if (saved.exit_status == 77) GTEST_SKIP() << saved.output;
     ASSERT_EQ(saved.exit_status, 0) << saved.output << saved.errors;
     const Bytes state = read_file(dir.path("game.zst"));

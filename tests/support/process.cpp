@@ -142,3 +142,10 @@ RunResult run_program(const std::vector<std::string>& args, const RunOptions& op
     }
     return result;
 }
+
+RunResult save_with_real_zsnes(const std::string& scratch, const std::string& rom, const std::string& state)
+{
+    RunOptions options;
+    options.program = SAVEMORPH_SOURCE_DIR "/tests/zsnes/save_with_zsnes.sh";
+    return run_program({scratch, rom, state}, options);
+}

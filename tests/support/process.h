@@ -42,3 +42,8 @@ void set_up_like_a_shell(long file_size_limit, bool file_size_signal_ignored);
 
 // Runs the program in a session of its own with no controlling terminal.
 RunResult run_program(const std::vector<std::string>& args, const RunOptions& options = {});
+
+// The real ZSNES runs ROM under a virtual display and saves a state to
+// `state` with its F2 key (tests/zsnes/save_with_zsnes.sh, `scratch` its
+// folder): status 0, or 77 with the reason where the machine has no ZSNES.
+RunResult save_with_real_zsnes(const std::string& scratch, const std::string& rom, const std::string& state);

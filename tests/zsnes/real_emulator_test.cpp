@@ -81,9 +81,7 @@ TEST(RealZsnes, StatesItSavesOfTheSuitesProgramsConvertToWhatTheyWrote)
         const std::string rom = dir.path("suite" + std::to_string(n) + ".sfc");
         const std::string state = dir.path("suite" + std::to_string(n) + ".zst");
         write_file(rom, program.rom);
-        RunOptions options;
-        options.program = SAVEMORPH_SOURCE_DIR "/tests/zsnes/save_with_zsnes.sh";
-        const RunResult saved = run_program({scratch, rom, state}, options);
+        const RunResult saved = save_with_real_zsnes(scratch, rom, state);
         if (saved.exit_status == 77) {
             GTEST_SKIP() << saved.output;
         }
