@@ -241,6 +241,12 @@ TEST(ResumedPicture, StatesMesen2SavedResumeToThePicturesOfTheProgramsOwnRuns)
     const CoreRun resumed = run_on_snes_core(read_file(dir.path("idx8.sfc")), RESUMED_FRAMES + 60);
     ASSERT_TRUE(plain.ran && resumed.ran) << plain.error << resumed.error;
     EXPECT_EQ(differing_pixels(plain.last_frame, resumed.last_frame), 0u);
+    // The program plays no note: its resume ROM, with the DSP registers the
+    // voices ran on, stays silent from power-on on.
+    constexpr double SILENT = 1.0;  // RMS of a frame's samples, of 32,768
+    for (std::size_t frame = 0; frame < resumed.loudness.size(); ++frame) {
+        ASSERT_LE(resumed.loudness[frame], SILENT) << "frame " << frame << " sounds";
+    }
 }
 
 TEST(ResumedPicture, TheDemoConvertedAndMadeAResumeRomShowsTheDemosPicture)

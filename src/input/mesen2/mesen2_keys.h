@@ -142,7 +142,7 @@ inline constexpr MesenKeyRule MesenKeys[MESEN_KEY_COUNT] = {
     {"dmaController.channel[#].hdmaLineCounterAndRepeat", 1, 8, 1},    // $43xA
     {"dmaController.channel[#].unusedRegister", 1, 8, 1},              // $43xB, $43xF
     {"spc.ram", 65536, 1, 1, true},                                    // sound RAM
-    {"spc.dsp.externalRegs", 128, 1, 1, true},                         // the DSP's registers as $F3 reads them
+    {"spc.dsp.regs", 128, 1, 1, true},                                 // the DSP registers the voices run on
     {"spc.a", 1, 1, 1, true},                                          // A
     {"spc.x", 1, 1, 1, true},                                          // X
     {"spc.y", 1, 1, 1, true},                                          // Y
