@@ -169,19 +169,19 @@ TEST(Snes9xStates, WhatOnlyAnEmulatorKeepsChangesNothingInTheSave)
     Bytes thirteen = raw;
     std::copy_n("0013", 4, thirteen.begin() + 9);
     EXPECT_EQ(first_difference(convert(thirteen, "v13.state"), plain), "");
-    // Blocks whose lengths are written in the freeze format's long form:
-    // "------" and a 4-byte big-endian length.
+    // Blocks whose heads are in the freeze format's long form, as the
+    // emulator writes it: "NAM:------:" with bytes 6-9 overwritten by the
+    // length, big-endian; the head stays 11 bytes.
     Bytes long_form = raw;
     for (const char* name : {"SRA", "NAM"}) {
         const std::size_t at = freeze_block(long_form, name) - 7;
         const std::uint32_t length = static_cast<std::uint32_t>(std::stoul(std::string(long_form.begin() + static_cast<long>(at),
                                                                                        long_form.begin() + static_cast<long>(at + 6))));
-        const std::uint8_t head[] = {'-', '-', '-', '-', '-', '-', static_cast<std::uint8_t>(length >> 24),
-                                     static_cast<std::uint8_t>(length >> 16), static_cast<std::uint8_t>(length >> 8),
-                                     static_cast<std::uint8_t>(length)};
-        long_form.erase(long_form.begin() + static_cast<long>(at), long_form.begin() + static_cast<long>(at + 6));
-        long_form.insert(long_form.begin() + static_cast<long>(at), std::begin(head), std::end(head));
+        const std::uint8_t head[] = {'-', '-', static_cast<std::uint8_t>(length >> 24), static_cast<std::uint8_t>(length >> 16),
+                                     static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)};
+        std::copy(std::begin(head), std::end(head), long_form.begin() + static_cast<long>(at));
     }
+    EXPECT_EQ(long_form.size(), raw.size());
     EXPECT_EQ(first_difference(convert(long_form, "long.state"), plain), "");
     // In a RASTATE container, RZIP-compressed or not.
     EXPECT_EQ(first_difference(convert(rastate_of(raw), "rast.state"), plain), "");

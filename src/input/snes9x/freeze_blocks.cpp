@@ -32,20 +32,19 @@ bool block_head(const std::uint8_t* head, std::size_t left, const FreezeBlockRul
         return false;
     }
     const std::uint8_t* digits = head + BLOCK_NAME_SIZE + 1;
-    if (std::memcmp(digits, BLOCK_LONG_MARK, BLOCK_LENGTH_DIGITS) == 0) {
-        if (left < BLOCK_LONG_HEAD_SIZE || head[BLOCK_LONG_HEAD_SIZE - 1] != ':') {
-            return false;
-        }
-        length = read_u32be(digits + BLOCK_LENGTH_DIGITS);
-        head_size = BLOCK_LONG_HEAD_SIZE;
+    if (head[BLOCK_HEAD_SIZE - 1] != ':') {
+        return false;
+    }
+    head_size = BLOCK_HEAD_SIZE;
+    if (digits[0] == BLOCK_LONG_MARK) {
+        length = read_u32be(head + BLOCK_LONG_LENGTH_AT);
         return true;
     }
     const long value = decimal(digits, BLOCK_LENGTH_DIGITS);
-    if (value < 0 || head[BLOCK_HEAD_SIZE - 1] != ':') {
+    if (value < 0) {
         return false;
     }
     length = static_cast<std::size_t>(value);
-    head_size = BLOCK_HEAD_SIZE;
     return true;
 }
 

@@ -20,10 +20,11 @@ inline constexpr std::size_t FREEZE_HEADER_SIZE = FREEZE_SIGNATURE_SIZE + FREEZE
 inline constexpr std::size_t BLOCK_NAME_SIZE = 3;
 inline constexpr std::size_t BLOCK_LENGTH_DIGITS = 6;
 inline constexpr std::size_t BLOCK_HEAD_SIZE = BLOCK_NAME_SIZE + 1 + BLOCK_LENGTH_DIGITS + 1;
-inline constexpr char BLOCK_LONG_MARK[] = "------";
-inline constexpr std::size_t BLOCK_LONG_LENGTH_SIZE = 4;
-inline constexpr std::size_t BLOCK_LONG_HEAD_SIZE = BLOCK_HEAD_SIZE + BLOCK_LONG_LENGTH_SIZE;
-static_assert(sizeof BLOCK_LONG_MARK - 1 == BLOCK_LENGTH_DIGITS);
+// A block of more than 999,999 bytes: the emulator writes "NAM:------:"
+// and overwrites bytes 6-9 with the length, big-endian; a head whose byte 4
+// is '-' is of that form, 11 bytes like the other.
+inline constexpr std::uint8_t BLOCK_LONG_MARK = '-';
+inline constexpr std::size_t BLOCK_LONG_LENGTH_AT = BLOCK_NAME_SIZE + 3;  // after the name, ':' and "--"
 
 enum FreezeBlock {
     BLOCK_NAM,  // the ROM's file name
