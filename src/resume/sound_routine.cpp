@@ -31,6 +31,7 @@ constexpr std::uint8_t DSP_KON = 0x4C;
 constexpr std::uint8_t DSP_KOF = 0x5C;
 constexpr std::uint8_t DSP_FLG = 0x6C;
 constexpr std::uint8_t FLG_NO_ECHO_WRITES = 0x20;
+constexpr std::uint8_t FLG_MUTE = 0x40;  // the output, voices and echo alike, held at zero
 constexpr std::uint8_t STRIDES = 0;           // 256 strides: dbnz from 0
 constexpr std::size_t BULK_STORES = 3;        // the three mov !abs+y,a of a handshake
 constexpr std::size_t RETURN_CODE_SIZE = 4;   // mov $F1,#control; reti
@@ -118,11 +119,13 @@ void assemble_tail(const SoundParts& sound, const SoundPlan& plan, std::uint16_t
     s.op(SPC_INC_Y);                                    // inc y
     s.op8(SPC_CMP_X_IMM, SPC_PAGE_ZERO_SIZE);           // cmp x,#$F0
     s.branch(SPC_BNE, next);                            // bne: page 0 goes on
-    // The echo area holds the state's bytes now; the voices sound again.
-    s.set(SPC_DSP_ADDRESS, DSP_FLG);                    // mov $F2,#FLG
-    s.set(SPC_DSP_DATA, sound.dsp[DSP_FLG]);            // mov $F3,#flags
+    // Every byte and register is the state's now: the sounding voices are
+    // keyed on, and then the output opens (the state's FLG clears the mute
+    // that held it silent while the echo area was being overwritten).
     s.set(SPC_DSP_ADDRESS, DSP_KON);                    // mov $F2,#KON
     s.set(SPC_DSP_DATA, sounding_voices(sound.dsp) & ~sound.dsp[DSP_KOF]);  // mov $F3,#voices
+    s.set(SPC_DSP_ADDRESS, DSP_FLG);                    // mov $F2,#FLG
+    s.set(SPC_DSP_DATA, sound.dsp[DSP_FLG]);            // mov $F3,#flags
     s.set(SPC_DSP_ADDRESS, sound.dsp_address);          // mov $F2,#address
     // The 65816 has written $2141-$2143; $2140 last.
     const std::size_t go = s.size;
@@ -164,7 +167,8 @@ void plan_sound_restore(const SoundParts& sound, SoundPlan& plan)
 
     std::memcpy(plan.dsp, sound.dsp, DSP_REGISTER_COUNT);
     plan.dsp[DSP_KON] = 0x00;
-    plan.dsp[DSP_FLG] |= FLG_NO_ECHO_WRITES;
+    // Silent until the tail: the echo reads the sound RAM while it is sent.
+    plan.dsp[DSP_FLG] |= FLG_NO_ECHO_WRITES | FLG_MUTE;
 
     std::memcpy(plan.ram, sound.ram, SOUND_RAM_SIZE);
     std::memcpy(plan.ports, sound.from_cpu, sizeof plan.ports);

@@ -3,13 +3,13 @@
 //
 // 1. Through the IPL ROM's protocol, the loader, to $0002.
 // 2. To the loader, a byte a handshake: the 128 DSP registers, with echo
-//    writes held off and no voice keyed on.
+//    writes held off, the output muted and no voice keyed on.
 // 3. To the loader, three bytes a handshake ($2141-$2143, the count in
 //    $2140): sound RAM $0100-$FFFF, in which page 1's free stack bytes hold
 //    the return into the game, and $FFC0-$FFFF (under the IPL ROM) the tail.
 // 4. To the tail, a byte a handshake: page 0, $00-$EF, over the loader.
-//    The tail then lets echo writes go on, keys the sounding voices on,
-//    waits until $2140 holds the game's own byte (the 65816 writes
+//    The tail then keys the sounding voices on, gives FLG the state's value
+//    (the output opens, and echo writes go on), waits until $2140 holds the game's own byte (the 65816 writes
 //    $2141-$2143 first), sets the SPC700's registers and returns into the
 //    game through the return, which sets $F1 and pulls PSW and PC.
 #pragma once

@@ -102,7 +102,10 @@ std::string loudness_lines(const std::vector<double>& resumed, const std::vector
 
 // The resume ROM of `state`, run on the accurate core: its sound follows
 // the game's own run from `own_first`-`own_last`, and the handshake goes on
-// from the state's count.
+// from the state's count. Before the game's sound goes on, nothing sounds:
+// not the sound RAM while it is sent, nor the echo reading it.
+constexpr double SILENT = 1.0;  // RMS of a frame's samples, of 32,768
+
 void expect_the_games_sound(const std::string& name, const std::string& out, const std::vector<double>& own,
                             int own_first, int own_last, std::uint8_t saved_count)
 {
@@ -115,6 +118,9 @@ void expect_the_games_sound(const std::string& name, const std::string& out, con
     ASSERT_GE(resumed_at, START_SPREAD) << name;
     ASSERT_LE(resumed_at, LONGEST_RESTORE) << name << ": the handshake stopped (the count went on by " << counted
                                            << " from " << int(saved_count) << ")";
+    for (int frame = 0; frame < resumed_at - START_SPREAD; ++frame) {
+        ASSERT_LE(resumed.loudness[frame], SILENT) << name << ": frame " << frame << " of the restore sounds";
+    }
     const Alignment at = best_alignment(resumed.loudness, own, resumed_at, own_first, own_last);
     std::printf("%s: the game's sound goes on %d frames after power-on, from the game's frame %d; %d of %d frames agree\n",
                 name.c_str(), at.start, at.own_from, at.agreeing, COMPARED_FRAMES);
@@ -160,6 +166,29 @@ TEST(ResumedSound, StatesOfTheSoundGameResumeWithTheirSoundHandshakeAndBatteryRa
             if (mapping == ROM_HIGH) break;
         }
     }
+}
+
+TEST(ResumedSound, AGameWithEchoResumesWithItsEchoAndIsSilentUntilThen)
+{
+    // The echo reads its area of sound RAM whatever the game does: while the
+    // restore sends that area, the state's echo volume would play it.
+    if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
+    const std::vector<Source> found = sources();
+    if (found.empty()) GTEST_SKIP() << "neither the Snes9x core nor a bsnes-mercury core is at hand";
+    const SoundGame game = build_sound_game(ROM_LOW, SOUND_WITH_ECHO);
+    ASSERT_FALSE(game.rom.empty());
+    const CoreRun own = run_on_snes_core(game.rom, SAVED_AT + COMPARED_FRAMES + 1);
+    ASSERT_TRUE(own.ran) << own.error;
+    TempDir dir;
+    write_file(dir.path("game.sfc"), game.rom);
+    const Source& source = found.back();
+    const CoreRun saved = run_on_core(source.core, game.rom, SAVED_AT, true);
+    ASSERT_TRUE(saved.ran) << source.name << ": " << saved.error;
+    write_file(dir.path("echo.state"), saved.state);
+    const RunResult made = run_program({"--resume-rom", dir.path("echo.state"), dir.path("game.sfc"), dir.path("echo.sfc")});
+    ASSERT_EQ(made.exit_status, 0) << made.output;
+    expect_the_games_sound(source.name + "-echo", dir.path("echo.sfc"), own.loudness, SAVED_AT, SAVED_AT,
+                           saved.wram[SOUND_GAME_COUNTER]);
 }
 
 TEST(ResumedSound, AStateTheRealZsnesSavedWithItsSoundResumesWithIt)

@@ -33,6 +33,8 @@ constexpr std::uint16_t SAMPLE = 0x0310;        // one looping BRR block: a squa
 constexpr std::uint8_t TICK = 0x10;             // sound RAM: timer ticks in this step
 constexpr std::uint8_t STEP = 0x11;             // sound RAM: the step, 0-15
 constexpr std::uint8_t TICKS_PER_STEP = 12;     // 120 ms at timer 0's 100 Hz
+constexpr std::uint16_t ECHO_AREA = 0x8000;     // $8000-$8FFF, with the echo on
+constexpr std::uint8_t ECHO_DELAY = 2;          // 32 ms: 4 KiB
 
 // The driver, from $0200 on, one SPC700 instruction a line.
 Bytes driver_code()
@@ -91,19 +93,29 @@ Bytes driver_code()
 }
 
 // The driver's whole image, $0200-$031F.
-Bytes driver_image()
+Bytes driver_image(SoundEcho echo)
 {
     Bytes image(SAMPLE + 9 - SOUND_DRIVER_AT, 0x00);
     const Bytes code = driver_code();
     std::copy(code.begin(), code.end(), image.begin());
-    const Bytes pairs = {
-        0x6C, 0x20,  // FLG: no echo writes, not muted
-        0x0C, 0x7F, 0x1C, 0x7F, 0x2C, 0x00, 0x3C, 0x00,  // main volume; no echo volume
-        0x5D, DIRECTORY >> 8, 0x2D, 0x00, 0x3D, 0x00, 0x4D, 0x00, 0x5C, 0x00,
+    Bytes pairs = {
+        0x0C, 0x7F, 0x1C, 0x7F,  // main volume
+        0x5D, DIRECTORY >> 8, 0x2D, 0x00, 0x3D, 0x00, 0x5C, 0x00,
         0x04, 0x00, 0x05, 0x00, 0x07, 0x7F,  // voice 0: sample 0, direct gain
         0x00, 0x7F, 0x01, 0x7F, 0x02, 0x00, 0x03, 0x10,
-        0xFF,
     };
+    if (echo == SOUND_WITH_ECHO) {
+        pairs.insert(pairs.end(), {
+            0x6C, 0x00,  // FLG: echo writes, not muted
+            0x2C, 0x40, 0x3C, 0x40, 0x4D, 0x01,  // echo volume; voice 0 echoed
+            0x6D, ECHO_AREA >> 8, 0x7D, ECHO_DELAY, 0x0D, 0x00,  // the echo area, its delay, no feedback
+            0x0F, 0x7F, 0x1F, 0x00, 0x2F, 0x00, 0x3F, 0x00, 0x4F, 0x00, 0x5F, 0x00, 0x6F, 0x00, 0x7F, 0x00,  // FIR: a plain copy
+        });
+    } else {
+        pairs.insert(pairs.end(), {0x6C, 0x20, 0x2C, 0x00, 0x3C, 0x00, 0x4D, 0x00});  // no echo writes, no echo volume
+    }
+    pairs.push_back(0xFF);
+    if (pairs.size() > STEP_TABLE - DSP_PAIRS) return {};  // past the table: no game
     std::copy(pairs.begin(), pairs.end(), image.begin() + (DSP_PAIRS - SOUND_DRIVER_AT));
     const std::uint8_t pitch[16] = {0x10, 0, 0x14, 0, 0x18, 0, 0x0C, 0, 0x12, 0, 0x1A, 0, 0x0E, 0, 0x16, 0};
     const std::uint8_t volume[16] = {0x7F, 0, 0x20, 0, 0x50, 0, 0x10, 0, 0x68, 0, 0x38, 0, 0x08, 0, 0x60, 0};
@@ -118,14 +130,14 @@ Bytes driver_image()
 
 }  // namespace
 
-SoundGame build_sound_game(RomMapping mapping)
+SoundGame build_sound_game(RomMapping mapping, SoundEcho echo)
 {
     const Mapping m{mapping};
     SoundGame game;
     game.rom = random_bytes(GAME_SIZE, 3032);
     Bytes& rom = game.rom;
     std::fill_n(rom.begin() + static_cast<long>(m.other_header()), 64, 0x00);  // no other header a reader might take
-    const Bytes driver = driver_image();
+    const Bytes driver = driver_image(echo);
     std::copy(driver.begin(), driver.end(), rom.begin() + static_cast<long>(m.file(DRIVER_IN_ROM)));
 
     Emitter e;

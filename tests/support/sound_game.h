@@ -16,7 +16,11 @@ struct SoundGame {
     Bytes rom;  // 128 KiB, low-ROM or high-ROM, 8 KiB of battery RAM declared
 };
 
-SoundGame build_sound_game(RomMapping mapping);
+// With the echo on, voice 0 sounds again 32 ms later from a 4 KiB echo
+// area at $8000 in sound RAM.
+enum SoundEcho { SOUND_WITHOUT_ECHO, SOUND_WITH_ECHO };
+
+SoundGame build_sound_game(RomMapping mapping, SoundEcho echo = SOUND_WITHOUT_ECHO);
 
 inline constexpr std::size_t SOUND_GAME_SRAM = 0x2000;
 inline constexpr std::uint32_t SOUND_GAME_COUNTER = 0x0000;  // WRAM: the frames the NMI has counted
