@@ -7,36 +7,37 @@
 #include "platform/save_file.h"
 #include "platform/stream_io.h"
 
-std::FILE* begin_output(const char* path, Replaceable replaceable)
+bool may_write_output(const char* path, FileFacts& facts, Replaceable replaceable)
 {
     // An empty path names no file that could ever be opened.
     if (path[0] == '\0') {
         std::printf(MSG_CANT_OPEN_FOR_WRITING, path);
-        return nullptr;
+        return false;
     }
     // One look at the output answers every question about it before it is opened.
-    FileFacts facts;
     look_at_path(path, facts);
     // Replacing an input with the output would destroy it: refused before any question.
     if (was_opened_for_reading(facts)) {
         std::printf(MSG_ALSO_AN_INPUT, path);
-        return nullptr;
+        return false;
     }
     // A directory can never take the file: no question is asked about it.
     if (facts.directory) {
         std::printf(MSG_CANT_OPEN_FOR_WRITING, path);
-        return nullptr;
+        return false;
     }
     // A slip in the arguments (a ROM or a state where the picture should go)
     // must not be answered away with one key.
     if (replaceable.signature != nullptr && facts.regular &&
         !regular_file_begins_with(path, replaceable.signature, replaceable.size)) {
         std::printf(replaceable.refusal, path);
-        return nullptr;
+        return false;
     }
-    if (!confirm_overwrite(path, facts)) {
-        return nullptr;
-    }
+    return confirm_overwrite(path, facts);
+}
+
+std::FILE* open_output(const char* path, const FileFacts& facts)
+{
     std::FILE* out = nullptr;
     switch (open_save_stream(path, facts, out)) {
     case SAVE_OPENED:
@@ -49,6 +50,12 @@ std::FILE* begin_output(const char* path, Replaceable replaceable)
         break;
     }
     return nullptr;
+}
+
+std::FILE* begin_output(const char* path, Replaceable replaceable)
+{
+    FileFacts facts;
+    return may_write_output(path, facts, replaceable) ? open_output(path, facts) : nullptr;
 }
 
 bool end_output(const char* path, std::FILE* out, bool written)

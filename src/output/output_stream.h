@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/stream_io.h"
+
 // The files an output may replace: any, or (with a signature) only a
 // regular file that begins with it, or is empty; devices, FIFOs and
 // terminals are written whatever the signature.
@@ -21,6 +23,12 @@ inline constexpr Replaceable ANY_FILE = {nullptr, 0, nullptr};
 // An output that is one of the run's inputs (links followed), or a file of
 // a kind it may not replace, is refused first.
 std::FILE* begin_output(const char* path, Replaceable replaceable = ANY_FILE);
+
+// The two halves of begin_output, for a run that writes more than one file:
+// every output is checked (and asked about) before the first is opened.
+// `facts` is the look at the path that the checks took, for the open.
+bool may_write_output(const char* path, FileFacts& facts, Replaceable replaceable = ANY_FILE);
+std::FILE* open_output(const char* path, const FileFacts& facts);
 
 // Finishes the output opened by begin_output: false (one message printed)
 // when a write, the flush, the sync, the close or the rename failed; an

@@ -116,13 +116,12 @@ bool save_is_of_game(const RomImage& game, const char* save_path, const char* ro
     return false;
 }
 
-bool write_file(const char* path, const std::uint8_t* bytes, std::size_t size)
+bool write_file(const char* path, const FileFacts& facts, const std::uint8_t* bytes, std::size_t size)
 {
-    std::FILE* out = begin_output(path);
+    std::FILE* out = open_output(path, facts);
     return out != nullptr && end_output(path, out, std::fwrite(bytes, 1, size, out) == size);
 }
 
-// OUT.srm beside OUT.sfc: the output's name with its extension replaced.
 bool name_battery_file(const char* output_path)
 {
     const std::size_t length = std::strlen(output_path);
@@ -141,14 +140,13 @@ bool name_battery_file(const char* output_path)
     return true;
 }
 
-// The state's battery RAM, as much as the cartridge has.
-bool write_battery_file(const char* output_path, const RomImage& game)
+// The state's battery RAM, as much as the cartridge has; 0 for none.
+std::size_t battery_file_size(bool from_state, const RomImage& game)
 {
-    if (Battery.bytes == nullptr || game.battery_size == 0) {
-        return true;
+    if (!from_state || Battery.bytes == nullptr || game.battery_size == 0) {
+        return 0;
     }
-    const std::size_t size = game.battery_size < Battery.size ? game.battery_size : Battery.size;
-    return name_battery_file(output_path) && write_file(SrmPath, Battery.bytes, size);
+    return game.battery_size < Battery.size ? game.battery_size : Battery.size;
 }
 
 }  // namespace
@@ -181,8 +179,20 @@ int run_resume_rom(const char* save_path, const char* rom_path, const char* outp
         plan_sound_restore(Sound, Plan);
     }
     build_resume_rom(Image, game.size, game.mapping, game.header, Save, with_sound ? &Plan : nullptr);
-    if (!write_file(output_path, Image, resume_image_size(game.size, with_sound))) {
+    // Both outputs are checked, and asked about, before either is written:
+    // a no for the second leaves the first as it was too.
+    const std::size_t battery_size = battery_file_size(from_state, game);
+    FileFacts image_facts;
+    FileFacts battery_facts;
+    if (!may_write_output(output_path, image_facts) ||
+        (battery_size != 0 && (!name_battery_file(output_path) || !may_write_output(SrmPath, battery_facts)))) {
         return EXIT_OUTPUT_FAILED;
     }
-    return !from_state || write_battery_file(output_path, game) ? EXIT_DONE : EXIT_OUTPUT_FAILED;
+    if (!write_file(output_path, image_facts, Image, resume_image_size(game.size, with_sound))) {
+        return EXIT_OUTPUT_FAILED;
+    }
+    if (battery_size != 0 && !write_file(SrmPath, battery_facts, Battery.bytes, battery_size)) {
+        return EXIT_OUTPUT_FAILED;
+    }
+    return EXIT_DONE;
 }

@@ -6,6 +6,9 @@
 
 #include <functional>
 #include <numeric>
+#include <string>
+
+#include <unistd.h>
 
 #include "resume/resume_rom.h"
 #include "support/files.h"
@@ -199,4 +202,46 @@ TEST(ResumeRom, FewerThanThreePathsPrintTheUsageText)
     const RunResult run = run_program({"--resume-rom", "a.s01", "b.rom"});
     EXPECT_EQ(run.exit_status, 0) << run.errors << run.output;
     EXPECT_NE(run.output.find("savemorph --resume-rom file.s01 file.rom out.sfc"), std::string::npos);
+}
+
+TEST(ResumeRom, BothOutputsAreCheckedBeforeEitherIsWritten)
+{
+    // A Snes9x state brings its battery RAM, and the ROM, its byte 0x7FD8
+    // set, declares 8 KiB: the run writes OUT.sfc and OUT.srm, or neither.
+    const std::string snes9x = SAVEMORPH_SNES9X_FIXTURES, zsnes = SAVEMORPH_ZSNES_FIXTURES;
+    const std::string state = snes9x + "/REGTEST_MIXED_s9x161.state";
+    if (!file_exists(state)) GTEST_SKIP() << "no Snes9x fixtures at " << snes9x;
+    TempDir dir;
+    Bytes rom = read_file(zsnes + "/REGTEST_MIXED.sfc");
+    rom[0x7FD8] = 0x03;
+    const std::string rom_path = dir.path("game.sfc");
+    write_file(rom_path, rom);
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& srm)> arrange;
+        std::string message;  // after the .srm's path
+    };
+    const Case cases[] = {
+        {"the .srm exists, no terminal to answer", [](const std::string& srm) { write_file(srm, Bytes{1, 2, 3}); },
+         "] alreagy exists. Overwrite [Y/N]?\nUser selected abort...\n"},
+        {"the .srm is a link to the ROM", [&](const std::string& srm) { ASSERT_EQ(symlink(rom_path.c_str(), srm.c_str()), 0); },
+         "] is also an input.\n"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string out = dir.path("out" + std::to_string(++n) + ".sfc");
+        const std::string srm = dir.path("out" + std::to_string(n) + ".srm");
+        c.arrange(srm);
+        const Bytes srm_before = read_file(srm);
+        const RunResult run = run_program({"--resume-rom", state, rom_path, out});
+        EXPECT_EQ(run.exit_status, 3) << c.name;
+        EXPECT_NE(run.output.find(srm + c.message), std::string::npos) << c.name << ": " << run.output;
+        EXPECT_FALSE(file_exists(out)) << c.name << ": the image was written";
+        EXPECT_EQ(read_file(srm), srm_before) << c.name;
+    }
+    // With neither there, both are written.
+    const RunResult run = run_program({"--resume-rom", state, rom_path, dir.path("new.sfc")});
+    ASSERT_EQ(run.exit_status, 0) << run.output;
+    EXPECT_EQ(read_file(dir.path("new.srm")).size(), 0x2000u);
+    EXPECT_EQ(read_file(dir.path("new.sfc")).size(), 0x100000u);
 }
