@@ -25,6 +25,7 @@ static constexpr int ENTRY_ARGUMENTS = 2;
 int run_savemorph(int argc, char** argv)
 {
     forget_opened_files();
+    forget_console_parts();
     choose_bsz_entry(nullptr);
     if (argc > ENTRY_ARGUMENTS && std::strcmp(argv[1], "--entry") == 0) {
         choose_bsz_entry(argv[2]);

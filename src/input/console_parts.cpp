@@ -12,3 +12,8 @@ std::uint8_t DmaRegisterPage[REGISTER_PAGE_SIZE];
 // Until a reader points them at its own buffers, the parts are those of the
 // ZSNES image, which the translation fills and reads in place.
 ConsoleParts Console = ZsnesConsoleParts;
+
+void forget_console_parts()
+{
+    Console = ZsnesConsoleParts;
+}

@@ -41,6 +41,13 @@ struct ConsoleParts {
     // The reader filled the register pages and latch bytes itself; else they
     // are translated from the ZSNES image by build_register_pages.
     bool pages_from_reader;
+    // The state's record of its game: the SHA-256 of the ROM image as 64
+    // lowercase hex characters, or nullptr where the state records none.
+    const std::uint8_t* game_sha256;
 };
 
 extern ConsoleParts Console;
+
+// Back to the parts of the ZSNES image, as at the start of a run: nothing of
+// an earlier run's state (the page runs many) is left in them.
+void forget_console_parts();

@@ -7,6 +7,7 @@ inline constexpr char MSG_CANT_OPEN_FOR_READING[] = "\nERROR: Can't open file [%
 inline constexpr char MSG_COULDNT_READ_BYTES[] = "\nERROR: Couldn't read %d bytes from file [%s].\n";
 inline constexpr char MSG_ERROR_READING[] = "\nERROR: Error reading from file [%s].\n";
 inline constexpr char MSG_NOT_A_ROM[] = "\nERROR: File [%s] is not a SNES ROM image.\n";
+inline constexpr char MSG_NOT_THE_STATES_GAME[] = "\nERROR: File [%s] is not the game the state was saved with.\n";
 // In the information mode's own words; %s is the chip's name.
 inline constexpr char MSG_COPIER_CANNOT_RUN[] =
     "\nERROR: File [%s] is of a game that needs its %s chip, which a copier cannot run.\n";

@@ -6,6 +6,7 @@
 #include "input/input_messages.h"
 #include "input/rom_cartridge.h"
 #include "input/rom_tag.h"
+#include "input/state_game.h"
 #include "platform/stream_io.h"
 #include "stage_result.h"
 
@@ -59,7 +60,18 @@ int read_rom_tag(const char* path)
     if (in == nullptr) {
         return STAGE_FAILED;
     }
+    const std::size_t image_start = RomCandidates[choice.chosen].image_start;
+    bool read_error = false;
+    const bool states_game = file_is_states_game(in, RomStart, got, image_start, read_error);
     std::fclose(in);
+    if (read_error) {
+        std::printf(MSG_ERROR_READING, path);
+        return STAGE_FAILED;
+    }
+    if (!states_game) {
+        std::printf(MSG_NOT_THE_STATES_GAME, path);
+        return STAGE_FAILED;
+    }
     // The unit runs the game from its own memory: a save of a game whose
     // chip it lacks would never resume.
     const std::uint8_t* block = RomStart + RomCandidates[choice.chosen].block;

@@ -38,7 +38,8 @@ inline ConsoleParts reader_console(std::uint8_t* wram, const std::uint8_t* vram,
                         processor + CPU_P,
                         processor + CPU_E,
                         processor + CPU_PC,
-                        true};
+                        true,
+                        nullptr};
 }
 
 // $2132 as the one byte whose write gives these intensities: their OR, and

@@ -8,6 +8,7 @@
 #include "input/input_messages.h"
 #include "input/rom_cartridge.h"
 #include "input/rom_header.h"
+#include "input/state_game.h"
 #include "input/rom_mirror.h"
 #include "input/rom_tag.h"
 #include "stage_result.h"
@@ -60,6 +61,11 @@ int read_rom_image(const char* path, std::uint8_t* image, std::size_t capacity, 
     std::fclose(in);
     if (error) {
         std::printf(MSG_ERROR_READING, path);
+        return STAGE_FAILED;
+    }
+    // Hashed as the emulator loaded it: the file without its copier header.
+    if (!image_is_states_game(image, size)) {
+        std::printf(MSG_NOT_THE_STATES_GAME, path);
         return STAGE_FAILED;
     }
     if (choice.layout == LAYOUT_SF7_INTERLEAVED) {

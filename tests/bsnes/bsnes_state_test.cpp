@@ -249,3 +249,51 @@ TEST(BsnesStates, APictureOfAStateIsThePictureOfItsSave)
         EXPECT_EQ(first_difference(read_file(of_state), read_file(of_save)), "") << kind;
     }
 }
+
+TEST(BsnesStates, AMercuryStateRefusesAnotherGamesRomInEveryMode)
+{
+    // bsnes-mercury records the SHA-256 of its game's image: another game's
+    // ROM is refused, the same game with a copier header is taken, and a
+    // bsnes 115 state, which records no game, takes any.
+    if (!fixtures_present()) GTEST_SKIP() << "no bsnes fixtures at " << BsnesDir;
+    TempDir dir;
+    const std::string other = ZsnesDir + "/REGTEST_EDGE.sfc";
+    const std::string headed = dir.path("mixed.smc");
+    Bytes with_header(512, 0);
+    const Bytes mixed = read_file(ZsnesDir + "/REGTEST_MIXED.sfc");
+    with_header.insert(with_header.end(), mixed.begin(), mixed.end());
+    write_file(headed, with_header);
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;  // state, then the mode's arguments with ROM standing for the ROM
+        std::string output;
+    };
+    const Case cases[] = {
+        {"convert", {"STATE", "ROM", "OUT"}, "OUT"},
+        {"resume", {"--resume-rom", "STATE", "ROM", "OUT"}, "OUT"},
+        {"picture", {"--picture", "STATE", "OUT", "ROM"}, "OUT"},
+    };
+    for (const Case& c : cases) {
+        for (const char* kind : {"mercury-accuracy", "mercury-performance", "ra114_mercury-accuracy", "bsnes115"}) {
+            for (const std::string& rom : {other, headed}) {
+                const std::string label = std::string(c.name) + " " + kind + (rom == other ? " with another game" : " with a copier header");
+                const std::string out = dir.path("out");
+                std::vector<std::string> args;
+                for (const std::string& a : c.args) {
+                    args.push_back(a == "STATE" ? BsnesDir + "/REGTEST_MIXED_" + kind + ".state" : a == "ROM" ? rom : a == "OUT" ? out : a);
+                }
+                const RunResult run = run_program(args);
+                const bool refused = rom == other && std::string(kind) != "bsnes115";
+                if (refused) {
+                    EXPECT_EQ(run.exit_status, 2) << label;
+                    EXPECT_EQ(run.output, "\nERROR: File [" + rom + "] is not the game the state was saved with.\n") << label;
+                    EXPECT_FALSE(file_exists(out)) << label;
+                } else {
+                    EXPECT_EQ(run.exit_status, 0) << label << ": " << run.output;
+                    EXPECT_TRUE(file_exists(out)) << label;
+                }
+                std::remove(out.c_str());
+            }
+        }
+    }
+}
