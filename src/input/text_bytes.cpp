@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -34,4 +35,19 @@ void title_text(const std::uint8_t* bytes, std::size_t count, char (&text)[TITLE
         }
     }
     text[at] = '\0';
+}
+
+void file_name_text(const std::uint8_t* bytes, std::size_t count, char* text, std::size_t size)
+{
+    const std::uint8_t* end = static_cast<const std::uint8_t*>(std::memchr(bytes, 0, count));
+    count = end == nullptr ? count : static_cast<std::size_t>(end - bytes);
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (bytes[i] == '/' || bytes[i] == '\\') from = i + 1;
+    }
+    std::size_t n = 0;
+    for (std::size_t i = from; i < count && n + 1 < size; ++i, ++n) {
+        text[n] = is_printable(bytes[i]) || bytes[i] >= 0x80 ? static_cast<char>(bytes[i]) : '?';
+    }
+    text[n] = '\0';
 }

@@ -14,3 +14,8 @@ inline bool is_printable(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x7
 inline constexpr std::size_t TITLE_BYTES_MAX = 21;
 inline constexpr std::size_t TITLE_TEXT_SIZE = TITLE_BYTES_MAX * 3 + 1;  // a katakana takes 3 bytes of UTF-8
 void title_text(const std::uint8_t* bytes, std::size_t count, char (&text)[TITLE_TEXT_SIZE]);
+
+// A file name as a state keeps it (a path, or a name, ended by its size or
+// a NUL): the last part of the path, each byte below 0x20 or 0x7F shown as
+// '?', cut to fit `size` with its NUL.
+void file_name_text(const std::uint8_t* bytes, std::size_t count, char* text, std::size_t size);

@@ -197,16 +197,17 @@ TEST(Snes9xStates, WhatOnlyAnEmulatorKeepsChangesNothingInTheSave)
 TEST(Snes9xStates, TheInformationModeNamesEachFilesKindAndShowsTheProcessor)
 {
     if (!fixtures_present()) GTEST_SKIP() << "no Snes9x fixtures at " << Snes9xDir;
-    struct Case { const char* kind; const char* line; } cases[] = {
-        {"s9x161.state", "Kind:          Snes9x state, version 11\n"},
-        {"s9xhead.state", "Kind:          Snes9x state, version 14\n"},
-        {"s9x163.000", "Kind:          Snes9x state, version 12, gzip (the standalone program's freeze file)\n"},
-        {"ra114.state", "Kind:          Snes9x state, version 11, RetroArch RZIP container\n"},
+    // The NAM block's ROM name as each front end left it.
+    struct Case { const char* kind; const char* line; const char* rom; } cases[] = {
+        {"s9x161.state", "Kind:          Snes9x state, version 11\n", "MemoryROM"},
+        {"s9xhead.state", "Kind:          Snes9x state, version 14\n", "Removed"},
+        {"s9x163.000", "Kind:          Snes9x state, version 12, gzip (the standalone program's freeze file)\n", "Removed"},
+        {"ra114.state", "Kind:          Snes9x state, version 11, RetroArch RZIP container\n", "MemoryROM"},
     };
     for (const Case& c : cases) {
         const RunResult run = run_program({"--info", Snes9xDir + "/REGTEST_MIXED_" + c.kind});
         EXPECT_EQ(run.exit_status, 0) << c.kind;
-        for (const std::string& line : {std::string(c.line), std::string("PB:PC:         00:837C\n"),
+        for (const std::string& line : {std::string(c.line), "ROM file:      " + std::string(c.rom) + "\n", std::string("PB:PC:         00:837C\n"),
                                        std::string("P:             E5 (NVMxdIzC)\n"), std::string("BG mode:       1\n"),
                                        std::string("Convertible:   yes\n")}) {
             EXPECT_NE(run.output.find(line), std::string::npos) << c.kind << ": " << line << run.output;

@@ -36,11 +36,7 @@ bool read_body(const std::uint8_t* file, std::size_t size, std::size_t at, Mesen
     if (!take(at, MSS_NAME_LENGTH_SIZE, size)) return false;
     const std::size_t name_size = read_u32le(file + name);
     if (!take(at, name_size, size)) return false;
-    for (std::size_t i = 0; i < name_size && i + 1 < sizeof state.rom_name; ++i) {
-        const std::uint8_t byte = file[name + MSS_NAME_LENGTH_SIZE + i];
-        state.rom_name[i] = is_printable(byte) || byte >= 0x80 ? static_cast<char>(byte) : '?';
-        state.rom_name[i + 1] = '\0';
-    }
+    file_name_text(file + name + MSS_NAME_LENGTH_SIZE, name_size, state.rom_name, sizeof state.rom_name);
     const std::size_t flag = at;
     if (!take(at, 1, size)) return false;
     if (file[flag] == 0) {

@@ -7,6 +7,8 @@
 #include "input/input_messages.h"
 #include "input/snes9x/snes9x_console.h"
 #include "input/snes9x/snes9x_sound.h"
+#include "input/state_facts.h"
+#include "input/text_bytes.h"
 #include "stage_result.h"
 
 bool holds_snes9x_state(const std::uint8_t* core, std::size_t size) { return is_freeze_signed(core, size); }
@@ -69,6 +71,13 @@ void describe_snes9x_state(const Snes9xState& state, StateFacts& facts)
     case SNES9X_NOT_A_STATE: facts.why_not = "the container holds no Snes9x freeze data"; break;
     case SNES9X_DAMAGED: facts.why_not = "the file is damaged: a stream that does not inflate whole, or data cut short"; break;
     case SNES9X_OTHER_VERSION: facts.why_not = "its blocks are not of the lengths this program reads"; break;
+    }
+    if (facts.read && state.freeze.length[BLOCK_NAM] != 0) {
+        // The ROM's file name as the emulator had it ("MemoryROM" where a
+        // front end gave the game from memory), for pairing a ROM with it.
+        char name[STATE_FACT_TEXT];
+        file_name_text(state.freeze.block[BLOCK_NAM], state.freeze.length[BLOCK_NAM], name, sizeof name);
+        add_state_fact(facts, "ROM file:", name);
     }
     if (facts.read && state.freeze.more_blocks) {
         add_state_fact(facts, "More blocks:", "after the console's (a co-processor, a screenshot or a movie); not carried");
