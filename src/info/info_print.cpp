@@ -432,6 +432,13 @@ void print_rom(const RomReport& rom, const ImageCheck& check)
     std::printf(check.bank_order ? "%08X (the image in bank order, without a copier header; the file is interleaved)\n"
                                  : "%08X (the image, without a copier header)\n",
                 check.crc);
+    // The hash a bsnes-mercury state keeps of its game, for holding the two
+    // side by side.
+    ImageCheck hashed = check;
+    char sha[SHA256_TEXT_SIZE];
+    sha256_text(hashed.sha, sha);
+    print_name("SHA-256:");
+    std::printf("%.*s (the file without a copier header)\n", static_cast<int>(SHA256_TEXT_SIZE), sha);
     print_name("Vectors:");
     std::printf("NMI 0x%04X, IRQ 0x%04X, reset 0x%04X\n", rom.nmi, rom.irq, rom.reset);
     print_name("Tag:");

@@ -7,6 +7,7 @@
 #include "info/rom_report.h"
 #include "info/save_summary.h"
 #include "info/state_summary.h"
+#include "input/sha256.h"
 
 // The lines every block begins with. A size of SIZE_UNKNOWN prints "unknown".
 inline constexpr std::uint64_t SIZE_UNKNOWN = ~std::uint64_t{0};
@@ -40,6 +41,7 @@ struct ImageCheck {
     std::uint32_t crc;
     bool bank_order;         // an interleaved image's CRC, taken as if it were in bank order
     std::uint64_t image_size;  // bytes of the image, the copier header left out
+    Sha256 sha;              // of the file's bytes after a copier header, as bsnes-mercury records its game
 };
 void print_rom(const RomReport& rom, const ImageCheck& check);
 

@@ -113,6 +113,7 @@ void add_to_image(ImageCheck& check, ImageSum& sum, const std::uint8_t* bytes, s
 {
     add_to_image_sum_and_crc(sum, check.crc, bytes, count);
     add_to_blocks(bytes, count);
+    sha256_take(check.sha, bytes, count);
     check.image_size += count;
 }
 
@@ -125,6 +126,7 @@ bool check_image(std::FILE* in, const RomReport& rom, std::size_t got, std::uint
     const bool size_known = size != SIZE_UNKNOWN && size >= image_start;
     ImageSum sum = start_image_sum(size_known ? size - image_start : 0);
     check.crc = CRC32_START;
+    sha256_start(check.sha);
     Blocks = {};
     Blocks.on = rom.layout == LAYOUT_SF7_INTERLEAVED;
     if (got > image_start) {

@@ -83,6 +83,7 @@ std::string rom_block(const std::string& path, const std::string& size, const st
            "SRAM size:     0x00 (none)\n"
            "Checksum:      0x2519, complement 0xDAE6: " + checksum + "\n"
            "CRC32:         3A8CF62B (the image, without a copier header)\n"
+           "SHA-256:       ba7747eed4be329abd21d875e539b38be87b4cb01b9309fd63638420ac6fa176 (the file without a copier header)\n"
            "Vectors:       NMI 0x8410, IRQ 0x8410, reset 0x8000\n"
            "Tag:           \"SAVEMORPH DEMO    \" 53 41 56 45 4D 4F 52 50 48 20 44 45 4D 4F 20 20 20 20 10 84 00 00 10 84\n";
 }
