@@ -69,17 +69,36 @@
   const saves = () => files.filter((f) => f.kind === 'save');
   const romOf = (f) => roms().find((r) => r.name === f.rom);
 
-  // With one ROM every state and save goes with it; with several, a save
-  // goes with the one ROM of its title, and the user says the rest.
+  // What a file records of its game: bsnes-mercury's SHA-256 of it, the
+  // ROM's file name (Mesen2, Snes9x), a save's title. The one ROM that
+  // matches is the file's own.
+  function ownRom(f, all) {
+    const sha = line(f.info, 'ROM SHA-256');
+    const name = line(f.info, 'ROM file');
+    const matches = [
+      sha ? all.filter((r) => line(r.info, 'SHA-256').startsWith(sha)) : [],
+      name ? all.filter((r) => r.name === name) : [],
+      f.kind === 'save' ? all.filter((r) => r.title === f.title) : [],
+    ];
+    const one = matches.find((m) => m.length === 1);
+    return one ? one[0] : null;
+  }
+
+  // A state or save goes with its own ROM, or the one the user chose; with
+  // one ROM there, with that one, unless the file records another game's
+  // hash or its ROM was taken out: then it waits for the user's choice, and
+  // never goes to another game's ROM in silence.
   function pair() {
     const all = roms();
+    const there = (name) => all.some((r) => r.name === name);
     for (const f of files) {
       if (f.kind !== 'state' && f.kind !== 'save') continue;
-      if (all.length === 1) { f.rom = all[0].name; continue; }
-      // A pairing made when there was one ROM is no choice of the user's.
-      if (f.romChosen && all.some((r) => r.name === f.rom)) continue;
-      const same = f.kind === 'save' ? all.filter((r) => r.title === f.title) : [];
-      f.rom = same.length === 1 ? same[0].name : '';
+      if (f.romChosen && there(f.rom)) continue;
+      const own = ownRom(f, all);
+      if (own) { f.rom = own.name; f.romLost = false; continue; }
+      if (f.rom && !there(f.rom)) f.romLost = true;
+      if (f.romLost) continue;  // its ROM's name is kept: the same file added again goes with it
+      f.rom = all.length === 1 && !line(f.info, 'ROM SHA-256') ? all[0].name : '';
     }
   }
 
@@ -138,7 +157,8 @@
       option.selected = r.name === f.rom;
       select.appendChild(option);
     }
-    select.addEventListener('change', () => { f.rom = select.value; f.romChosen = f.rom !== ''; refresh(); });
+    none.selected = !romOf(f);
+    select.addEventListener('change', () => { f.rom = select.value; f.romChosen = f.rom !== ''; f.romLost = false; changed(); });
     return select;
   }
 
@@ -173,7 +193,7 @@
       item.appendChild(document.createTextNode(f.name + ': ' + described(f) + ' '));
       if (f.entries && f.entries.length > 1) item.appendChild(entryChoice(f));
       if ((f.kind === 'state' && f.convertible) || f.kind === 'save') {
-        if (roms().length > 1) item.appendChild(romChoice(f));
+        if (roms().length > 1 || (roms().length === 1 && !romOf(f))) item.appendChild(romChoice(f));
         else if (f.rom) item.appendChild(document.createTextNode('with ' + f.rom + ' '));
       }
       const out = document.createElement('button');
@@ -205,6 +225,22 @@
     return candidates.find((f) => f.name === select.value) || candidates[0];
   }
 
+  // What --resume-rom refuses of a game, from its ROM's information block:
+  // a co-processor, or an image (without a copier header) past 2 MiB.
+  const RESUME_GAME_MAX = 2 * 1024 * 1024;
+  const COPIER_HEADER = 512;
+  function resumeRefusal(source) {
+    const game = romOf(source);
+    const sha = line(source.info, 'ROM SHA-256');
+    if (sha && !line(game.info, 'SHA-256').startsWith(sha)) return game.name + ' is not the game the state was saved with.';
+    const chip = (line(game.info, 'ROM type').match(/co-processor[^:]*: (.*)\)$/) || [])[1];
+    if (chip) return game.name + ' is of a game that needs its ' + chip + ' chip, which a resume ROM cannot serve.';
+    const size = parseInt(line(game.info, 'Size').replace(/[^0-9]/g, ''), 10) -
+                 (line(game.info, 'Copier header').startsWith('yes') ? COPIER_HEADER : 0);
+    if (size > RESUME_GAME_MAX) return game.name + ' is larger than 2 MiB, more than a resume ROM can serve.';
+    return '';
+  }
+
   // What Convert and Resume ROM will do, said before the click.
   function refresh() {
     pair();
@@ -219,14 +255,19 @@
     }
     const convertible = states();
     const unpaired = convertible.concat(saves()).filter((f) => !romOf(f));
+    // A state that records its game's hash refuses another game's ROM.
+    const otherGame = convertible.filter((f) => romOf(f) && line(f.info, 'ROM SHA-256') &&
+                                               !line(romOf(f).info, 'SHA-256').startsWith(line(f.info, 'ROM SHA-256')));
+    for (const f of otherGame) lines.push(f.rom + ' is not the game ' + f.name + ' was saved with (its SHA-256 differs).');
     const unchosen = convertible.filter((f) => f.entries.length > 1 && !f.entry);
     const named = saveNames(convertible.length);
     $('save-name-note').textContent = convertible.length ? nameNote(named) : '';
     const source = resumeSource();
     const canConvert = convertible.length > 0 && convertible.every((f) => romOf(f) && !romOf(f).why) && !named.error &&
-                       !unchosen.length;
+                       !unchosen.length && !otherGame.length;
+    const refusal = source ? resumeRefusal(source) : '';
     $('convert').disabled = !canConvert;
-    $('resume-rom').disabled = !source;
+    $('resume-rom').disabled = !source || refusal !== '';
     if (!roms().length && (convertible.length || saves().length)) lines.push('Add the ROM file of the game.');
     else if (unpaired.length) lines.push('Choose which ROM file goes with ' + unpaired.map((f) => f.name).join(', ') + '.');
     if (unchosen.length) lines.push('Choose which state of ' + unchosen.map((f) => f.name).join(', ') + ' to convert.');
@@ -237,9 +278,11 @@
     } else if (convertible.length && named.error) {
       lines.push(named.error);
     }
-    if (source) {
+    if (source && refusal) {
+      lines.push('Resume ROM: none from ' + source.name + ': ' + refusal);
+    } else if (source) {
       if (!canConvert) lines.push('Ready: press Resume ROM.');
-      lines.push('Resume ROM: a ROM that resumes ' + source.name + ', made with ' + source.rom + '.');
+      lines.push('Resume ROM: a ROM that resumes ' + source.name + ', made with ' + source.rom + ', as ' + resumeName(source) + '.');
     }
     if (!files.length || (!convertible.length && !saves().length && !lines.length)) lines.push('Add a state and its ROM file.');
     show(lines.join('\n'));
@@ -346,23 +389,28 @@
     const all = states();
     const names = saveNames(all.length).names;
     const made = {};
+    const from = {};  // each save's state
     const messages = [];
     all.forEach((state, i) => {
       const result = convert(state, romOf(state), names[i]);
       if (result.status === 0 && result.files[names[i]]) {
         made[names[i]] = result.files[names[i]];
+        from[names[i]] = state;
         messages.push(names[i] + ' from ' + state.name + ': written.' + result.output);
       } else {
         messages.push(state.name + ': not converted (status ' + result.status + ')' + result.output);
       }
     });
     show(messages.join('\n'));
-    showPictures(Object.entries(made).map(([name, bytes], i) => ({ name: name, bytes: bytes, caption: name + ' from ' + all[i].name, rom: romOf(all[i]) })));
+    showPictures(Object.entries(made).map(([name, bytes]) => ({ name: name, bytes: bytes, caption: name + ' from ' + from[name].name, rom: romOf(from[name]) })));
     const written = Object.keys(made);
     if (written.length === 1) download(written[0], made[written[0]]);
     if (written.length > 1) download(baseOf(written[0]) + '.zip', fflate.zipSync(made, { level: 6 }), 'application/zip');
     return made;
   }
+
+  // Named after the state or save it resumes, so that two do not collide.
+  const resumeName = (source) => baseOf(source.name) + '-resume.sfc';
 
   function onResumeRom() {
     const source = resumeSource();
@@ -372,7 +420,7 @@
     input[game.name] = game.bytes;
     // A state goes in as it is: the resume ROM plays on with its sound, and
     // its battery RAM comes beside the image.
-    const out = baseOf(game.name) + '-resume.sfc';
+    const out = resumeName(source);
     const srm = baseOf(out) + '.srm';
     const args = (source.kind === 'state' ? entryArgs(source) : []).concat(['--resume-rom', source.name, game.name, out]);
     const result = program.run(args, input, [out, srm]);

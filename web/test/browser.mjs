@@ -211,12 +211,29 @@ try {
   check(chosen.name === 'SFMINE.S05' && Buffer.compare(chosen.bytes, rightSave.bytes) === 0,
         'the save is made with the ROM the user chose, under the typed name');
   await shot(page, '07a-rom-chosen');
+  // Its ROM taken out, the state never goes to the other game's ROM in
+  // silence: it asks for one until the user chooses.
   await page.click('button[aria-label="Take out REGTEST_MIXED.sfc"]');
   await page.waitForFunction(() => document.querySelectorAll('#file-list li').length === 2);
-  check((await page.textContent('#file-list')).includes('with REGTEST_EDGE.sfc'), 'a file taken out leaves the others, paired anew');
+  check(!(await page.textContent('#file-list')).includes('with REGTEST_EDGE.sfc') && await page.inputValue('select.rom-choice') === '' &&
+        await page.isDisabled('#convert') && (await page.textContent('#message-text')).includes('Choose which ROM file goes with REGTEST_MIXED_v151.zst'),
+        'a state whose ROM is taken out is not paired with the other game\'s ROM');
   await page.click('#clear-files');
   await page.waitForFunction(() => document.querySelectorAll('#file-list li').length === 0);
   check(await page.isDisabled('#convert') && await page.isDisabled('#resume-rom'), 'all files taken out at once');
+
+  // 5a'. Choosing a state's ROM redraws its picture with that ROM: the
+  // Snes9x state's HDMA table is in ROM.
+  await fresh(page, served);
+  const hdmaState = path.join(snes9x, 'REGTEST_MIXED_ra114.state');
+  await page.setInputFiles('#file-input', [hdmaState, edgeRom, mixedRom]);
+  await page.waitForFunction(() => document.querySelectorAll('#file-list li').length === 3 && document.querySelector('#pictures figcaption'));
+  check((await page.textContent('#pictures figcaption')).includes('add the game\'s ROM'), 'a state without its ROM asks for it under its picture');
+  await page.selectOption('select.rom-choice', 'REGTEST_MIXED.sfc');
+  await page.waitForFunction(() => !document.querySelector('#pictures figcaption').textContent.includes('add the game'));
+  const redrawn = Buffer.from((await page.getAttribute('#pictures img', 'src')).split(',')[1], 'base64');
+  const drawnWithRom = cli(['--picture', 's.state', 'p.png', 'g.sfc'], { 's.state': hdmaState, 'g.sfc': mixedRom }, 'p.png');
+  check(Buffer.compare(redrawn, drawnWithRom.bytes) === 0, 'choosing the state\'s ROM redraws its picture with that ROM');
 
   // 5b. Names the unit will not offer are said, written as typed, never numbered past 99.
   await fresh(page, served);
@@ -251,7 +268,7 @@ try {
   const resumedState = await downloadOf(page, () => page.click('#resume-rom'));
   const resumeOfState = cli(['--resume-rom', 's.state', 'g.sfc', 'out.sfc'],
                             { 's.state': path.join(snes9x, 'REGTEST_MIXED_ra114.state'), 'g.sfc': mixedRom }, 'out.sfc');
-  check(resumedState.name.endsWith('-resume.sfc') && Buffer.compare(resumedState.bytes, resumeOfState.bytes) === 0,
+  check(resumedState.name === 'REGTEST_MIXED_ra114-resume.sfc' && Buffer.compare(resumedState.bytes, resumeOfState.bytes) === 0,
         'Resume ROM from a state is --resume-rom\'s image of the state itself');
   // The program's state has HDMA on channel 7, its table in ROM: with the
   // ROM it has, the page draws what --picture draws given that ROM.
@@ -315,6 +332,9 @@ try {
   await page.waitForFunction(() => document.querySelectorAll('#file-list li').length === 2);
   check(await page.isDisabled('#convert') && (await page.textContent('#message-text')).includes('which a copier cannot run; no save of it is written'),
         'a ROM whose chip a copier lacks is said to give no save');
+  check(await page.isDisabled('#resume-rom') &&
+        (await page.textContent('#message-text')).includes('chip.sfc is of a game that needs its SA-1 chip, which a resume ROM cannot serve.'),
+        'what Resume ROM refuses is said before the click: ' + await page.textContent('#message-text'));
 
   // 5f. bsnes: a RetroArch state converts as on the command line; an
   // archive of two states converts nothing until one is chosen.
@@ -325,6 +345,16 @@ try {
   const fromBsnes = await downloadOf(page, () => page.click('#convert'));
   const bsnesExpected = cli(['s.state', 'g.sfc', 'SFX.S01'], { 's.state': raState, 'g.sfc': mixedRom }, 'SFX.S01');
   check(Buffer.compare(fromBsnes.bytes, bsnesExpected.bytes) === 0, 'a bsnes-mercury state in RetroArch\'s container converts as on the command line');
+  // It records its game's SHA-256: among two ROMs it goes with its own, and
+  // with another game's alone it waits for its own.
+  await fresh(page, served);
+  await page.setInputFiles('#file-input', [raState, edgeRom, mixedRom]);
+  await page.waitForSelector('#convert:not([disabled])');
+  check(await page.inputValue('select.rom-choice') === 'REGTEST_MIXED.sfc', 'a state that records its game\'s hash goes with that ROM');
+  await page.click('button[aria-label="Take out REGTEST_MIXED.sfc"]');
+  await page.waitForFunction(() => document.querySelectorAll('#file-list li').length === 2);
+  check(await page.isDisabled('#convert') && await page.isDisabled('#resume-rom') && await page.inputValue('select.rom-choice') === '',
+        'a state that records its game\'s hash is not paired with another game\'s ROM');
   await fresh(page, served);
   const slot = (name) => fflate.unzipSync(new Uint8Array(fs.readFileSync(path.join(bsnes, `REGTEST_${name}_bsnes115.bsz`))))['Quick/Slot 1.bst'];
   const archive = path.join(os.tmpdir(), 'GAME.bsz');
