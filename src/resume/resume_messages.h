@@ -4,6 +4,9 @@
 inline constexpr char MSG_NOT_A_SAVE[] = "\nERROR: File [%s] is not an SF7 real-time save (229,376 bytes).\n";
 inline constexpr char MSG_SAVE_IN_EMULATION_MODE[] =
     "\nERROR: File [%s] resumes the game in emulation mode, which a resume ROM cannot restore.\n";
+// %s is the chip's name, as the conversion names it.
+inline constexpr char MSG_CHIP_NOT_SERVED[] =
+    "\nERROR: File [%s] is of a game that needs its %s chip, which a resume ROM cannot serve.\n";
 inline constexpr char MSG_MAP_NOT_SERVED[] =
     "\nERROR: File [%s] needs a co-processor or a map that a resume ROM cannot serve (larger than 2 MiB, or neither low-ROM nor high-ROM).\n";
 // The save's title bytes, then the ROM's, as text.

@@ -93,7 +93,11 @@ int read_game(const char* path, RomImage& game)
     if (read_rom_image(path, Image, RESUME_GAME_MAX, Scratch, game) == STAGE_FAILED) {
         return EXIT_ROM_FAILED;
     }
-    if (game.cut || game.type.coprocessor != nullptr) {
+    if (game.type.coprocessor != nullptr) {
+        std::printf(MSG_CHIP_NOT_SERVED, path, game.type.coprocessor);
+        return EXIT_ROM_FAILED;
+    }
+    if (game.cut) {
         std::printf(MSG_MAP_NOT_SERVED, path);
         return EXIT_ROM_FAILED;
     }

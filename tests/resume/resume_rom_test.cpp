@@ -155,7 +155,7 @@ TEST(ResumeRom, EachInputThatCannotServeGetsItsMessageAndStatus)
              write_file(f.rom, r);
          },
          [](const ResumeFiles& f) {
-             return "\nERROR: File [" + f.rom + "] needs a co-processor or a map that a resume ROM cannot serve (larger than 2 MiB, or neither low-ROM nor high-ROM).\n";
+             return "\nERROR: File [" + f.rom + "] is of a game that needs its SuperFX (GSU) chip, which a resume ROM cannot serve.\n";
          }, 2},
         {"a game of more than 2 MiB", [](ResumeFiles& f) { write_file(f.rom, make_rom(RomLayout::LowNoHeader, 0x300000).bytes); },
          [](const ResumeFiles& f) {
