@@ -1,5 +1,6 @@
 #include "cli/run.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -22,15 +23,25 @@ static constexpr int REQUIRED_ARGUMENTS = 4;
 // "--entry NAME": which state of an archive that holds several the run takes.
 static constexpr int ENTRY_ARGUMENTS = 2;
 
+// Takes "--entry NAME" out of the arguments where it stands at `at`.
+static void take_entry(int& argc, char** argv, int at)
+{
+    if (argc > at + 1 && std::strcmp(argv[at], "--entry") == 0) {
+        choose_bsz_entry(argv[at + 1]);
+        std::memmove(argv + at, argv + at + ENTRY_ARGUMENTS, sizeof *argv * static_cast<std::size_t>(argc - at - ENTRY_ARGUMENTS));
+        argc -= ENTRY_ARGUMENTS;
+    }
+}
+
 int run_savemorph(int argc, char** argv)
 {
     forget_opened_files();
     forget_console_parts();
     choose_bsz_entry(nullptr);
-    if (argc > ENTRY_ARGUMENTS && std::strcmp(argv[1], "--entry") == 0) {
-        choose_bsz_entry(argv[2]);
-        argc -= ENTRY_ARGUMENTS;
-        argv += ENTRY_ARGUMENTS;
+    // Before the paths: first, or after the word of a mode that reads a state.
+    take_entry(argc, argv, 1);
+    if (argc >= 2 && (std::strcmp(argv[1], "--resume-rom") == 0 || std::strcmp(argv[1], "--picture") == 0)) {
+        take_entry(argc, argv, 2);
     }
     // Alone on the command line, and only then: with three or more
     // arguments every one is a path.

@@ -13,7 +13,8 @@ static const char* const UsageText[] = {
     ("       file.zst may also be a Snes9x, RetroArch, bsnes or Mesen2 state (.000-.009, .frz, .state, .bst, .bsz, .mss).\n"
      "       The unit offers a save only under a name like SFGAME.S01 (SF*.S##, 8.3),\n"
      "       beside a game file of the same base name.\n\n"),
-    "       savemorph --entry \"Quick/Slot 2.bst\" GAME.bsz file.rom file.s01 (one state of a bsnes archive)\n\n",
+    ("       savemorph --entry \"Quick/Slot 2.bst\" GAME.bsz file.rom file.s01 (one state of a bsnes archive;\n"
+     "       --entry NAME may also stand after --resume-rom or --picture)\n\n"),
     "       savemorph --info file... (shows what each state, ROM file or real time save holds)\n\n",
     "       savemorph --resume-rom file.s01 file.rom out.sfc (a ROM that resumes the save or state in any emulator)\n\n",
     "       savemorph --picture file out.png [file.rom] (the frame a state or real time save holds, as a PNG file)\n\n",

@@ -182,6 +182,17 @@ TEST(BsnesStates, AnArchiveOfSeveralStatesConvertsTheOneChosenAndTheCartridgeRam
     const std::string alone = dir.path("alone.bsz");
     write_file(alone, read_file(BsnesDir + "/REGTEST_EDGE_bsnes115.bsz"));
     EXPECT_EQ(first_difference(chosen, convert({alone, edge_rom, out}, out)), "");
+    // --entry before the mode's word or after it: the same file.
+    const std::string image = dir.path("resume.sfc"), picture = dir.path("frame.png");
+    struct Placement { std::vector<std::string> first, then; std::string out; } placements[] = {
+        {{"--entry", "Quick/Slot 2.bst", "--resume-rom", bsz, edge_rom, image}, {"--resume-rom", "--entry", "Quick/Slot 2.bst", bsz, edge_rom, image}, image},
+        {{"--entry", "Quick/Slot 2.bst", "--picture", bsz, picture}, {"--picture", "--entry", "Quick/Slot 2.bst", bsz, picture}, picture},
+    };
+    for (const Placement& p : placements) {
+        const Bytes before = convert(p.first, p.out);
+        EXPECT_FALSE(before.empty()) << p.out;
+        EXPECT_EQ(first_difference(convert(p.then, p.out), before), "") << p.out;
+    }
     const RunResult missing = run_program({"--entry", "Quick/Slot 9.bst", bsz, edge_rom, out});
     EXPECT_EQ(missing.exit_status, 1);
     EXPECT_EQ(missing.output, "\nERROR: File [" + bsz + "] holds no state named [Quick/Slot 9.bst]; savemorph --info lists its states.\n");
