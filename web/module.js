@@ -13,10 +13,12 @@
   // zlib inflates it on the command line: what fits in the kept block is
   // kept, the rest counted, and the inflating stops past total_max.
   function installInflate(Module) {
-    Module.savemorphInflate = function (input, inputSize, gzip, keep, keepSize, totalAt, totalMax) {
+    // The wrapper as the program numbers it: 0 zlib, 1 gzip, 2 none (a ZIP entry's bare deflate).
+    const WINDOW_BITS = [15, 16 + 15, -15];
+    Module.savemorphInflate = function (input, inputSize, wrapper, keep, keepSize, totalAt, totalMax) {
       let total = Module.HEAPF64[totalAt >> 3];
       let over = false;
-      const inflater = new pako.Inflate({ windowBits: gzip ? 16 + 15 : 15, chunkSize: 0x10000 });
+      const inflater = new pako.Inflate({ windowBits: WINDOW_BITS[wrapper], chunkSize: 0x10000 });
       inflater.onData = function (chunk) {
         if (over) return;
         const room = Math.max(0, keepSize - total);

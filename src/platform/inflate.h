@@ -22,7 +22,8 @@ enum InflateEnd {
     INFLATE_TOO_LARGE,  // it would inflate past total_max
 };
 
-enum DeflateWrapper { WRAPPED_GZIP, WRAPPED_ZLIB };
+// A gzip stream, a zlib stream, or a bare deflate stream (a ZIP entry's).
+enum DeflateWrapper { WRAPPED_ZLIB, WRAPPED_GZIP, WRAPPED_NONE };
 
 // Inflates the one stream that fills `in`, adding to what the sink holds.
 InflateEnd inflate_stream(const std::uint8_t* in, std::size_t in_size, DeflateWrapper wrapper, InflateSink& sink);

@@ -13,13 +13,15 @@ std::uint8_t DropBlock[DROP_BLOCK_SIZE];
 
 constexpr int GZIP_WINDOW_BITS = 16 + MAX_WBITS;  // zlib's own gzip framing
 constexpr int ZLIB_WINDOW_BITS = MAX_WBITS;
+constexpr int RAW_WINDOW_BITS = -MAX_WBITS;       // no framing: a ZIP entry's data
 
 }  // namespace
 
 InflateEnd inflate_stream(const std::uint8_t* in, std::size_t in_size, DeflateWrapper wrapper, InflateSink& sink)
 {
     z_stream stream = {};
-    if (inflateInit2(&stream, wrapper == WRAPPED_GZIP ? GZIP_WINDOW_BITS : ZLIB_WINDOW_BITS) != Z_OK) {
+    const int window_bits = wrapper == WRAPPED_GZIP ? GZIP_WINDOW_BITS : wrapper == WRAPPED_ZLIB ? ZLIB_WINDOW_BITS : RAW_WINDOW_BITS;
+    if (inflateInit2(&stream, window_bits) != Z_OK) {
         return INFLATE_DAMAGED;
     }
     stream.next_in = const_cast<Bytef*>(in);

@@ -182,6 +182,16 @@ TEST(BsnesStates, AnArchiveOfSeveralStatesConvertsTheOneChosenAndTheCartridgeRam
     const std::string alone = dir.path("alone.bsz");
     write_file(alone, read_file(BsnesDir + "/REGTEST_EDGE_bsnes115.bsz"));
     EXPECT_EQ(first_difference(chosen, convert({alone, edge_rom, out}, out)), "");
+    // Repacked by a ZIP tool: a folder's entry and a readme first, the
+    // states deflated: the same save, and --info lists the states.
+    for (const bool deflate : {false, true}) {
+        const std::string repacked = dir.path(deflate ? "deflated.bsz" : "readme.bsz");
+        write_file(repacked, bsz_of({{"Quick/", {}}, {"readme.txt", Bytes{'h', 'i'}}, {"Quick/Slot 1.bst", bst_of_shared("MIXED")},
+                                     {"Quick/Slot 2.bst", bst_of_shared("EDGE")}}, deflate));
+        EXPECT_EQ(first_difference(convert({"--entry", "Quick/Slot 2.bst", repacked, edge_rom, out}, out), chosen), "") << repacked;
+        const std::string listed = run_program({"--info", repacked}).output;
+        EXPECT_NE(listed.find("States:        Quick/Slot 1.bst\n               Quick/Slot 2.bst\n"), std::string::npos) << listed;
+    }
     // --entry before the mode's word or after it: the same file.
     const std::string image = dir.path("resume.sfc"), picture = dir.path("frame.png");
     struct Placement { std::vector<std::string> first, then; std::string out; } placements[] = {

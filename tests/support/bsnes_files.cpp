@@ -1,4 +1,5 @@
 #include "support/bsnes_files.h"
+#include "support/snes9x_files.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -46,22 +47,28 @@ Bytes bst_of(const Bytes& state)
     return file;
 }
 
-Bytes bsz_of(const std::vector<std::pair<std::string, Bytes>>& entries)
+Bytes bsz_of(const std::vector<std::pair<std::string, Bytes>>& entries, bool deflate_states)
 {
     Bytes zip;
     std::vector<std::uint32_t> offsets;
+    std::vector<Bytes> held;  // each entry as the archive holds it
+    std::vector<bool> deflated_entry;
     for (const auto& [name, data] : entries) {
+        const bool deflated = deflate_states && name.size() > 4 && name.substr(name.size() - 4) == ".bst";
+        deflated_entry.push_back(deflated);
+        held.push_back(deflated ? raw_deflate_of(data) : data);
         offsets.push_back(static_cast<std::uint32_t>(zip.size()));
-        put(zip, 0x04034B50, 4); put(zip, 20, 2); put(zip, 0, 2); put(zip, 0, 2); put(zip, 0, 4); put(zip, 0, 4);
-        put(zip, data.size(), 4); put(zip, data.size(), 4); put(zip, name.size(), 2); put(zip, 0, 2);
+        put(zip, 0x04034B50, 4); put(zip, 20, 2); put(zip, 0, 2); put(zip, deflated ? 8 : 0, 2); put(zip, 0, 4); put(zip, 0, 4);
+        put(zip, held.back().size(), 4); put(zip, data.size(), 4); put(zip, name.size(), 2); put(zip, 0, 2);
         zip.insert(zip.end(), name.begin(), name.end());
-        zip.insert(zip.end(), data.begin(), data.end());
+        zip.insert(zip.end(), held.back().begin(), held.back().end());
     }
     const std::size_t directory = zip.size();
     for (std::size_t n = 0; n < entries.size(); ++n) {
         const auto& [name, data] = entries[n];
-        put(zip, 0x02014B50, 4); put(zip, 20, 2); put(zip, 20, 2); put(zip, 0, 2); put(zip, 0, 2); put(zip, 0, 4);
-        put(zip, 0, 4); put(zip, data.size(), 4); put(zip, data.size(), 4); put(zip, name.size(), 2); put(zip, 0, 2);
+        const bool deflated = deflated_entry[n];
+        put(zip, 0x02014B50, 4); put(zip, 20, 2); put(zip, 20, 2); put(zip, 0, 2); put(zip, deflated ? 8 : 0, 2); put(zip, 0, 4);
+        put(zip, 0, 4); put(zip, held[n].size(), 4); put(zip, data.size(), 4); put(zip, name.size(), 2); put(zip, 0, 2);
         put(zip, 0, 2); put(zip, 0, 2); put(zip, 0, 2); put(zip, 0, 4); put(zip, offsets[n], 4);
         zip.insert(zip.end(), name.begin(), name.end());
     }

@@ -12,5 +12,6 @@
 // four or more equal bytes as repeat packets), and an empty preview.
 Bytes bst_of(const Bytes& state);
 
-// A ZIP whose entries are all stored, as the standalone program writes it.
-Bytes bsz_of(const std::vector<std::pair<std::string, Bytes>>& entries);
+// A ZIP whose entries are all stored, as the standalone program writes it;
+// or with its .bst entries deflated, as a ZIP tool may repack it.
+Bytes bsz_of(const std::vector<std::pair<std::string, Bytes>>& entries, bool deflate_states = false);

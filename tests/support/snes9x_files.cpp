@@ -38,6 +38,8 @@ Bytes deflated(const Bytes& data, int window_bits)
 
 Bytes gzip_of(const Bytes& data) { return deflated(data, 16 + MAX_WBITS); }
 
+Bytes raw_deflate_of(const Bytes& data) { return deflated(data, -MAX_WBITS); }
+
 void write_gzip_of_zeros(const std::string& path, std::size_t size)
 {
     gzFile file = gzopen(path.c_str(), "wb1");

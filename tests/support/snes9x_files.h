@@ -8,6 +8,8 @@
 #include "support/files.h"
 
 Bytes gzip_of(const Bytes& data);     // the standalone program's freeze file
+// A bare deflate stream, as a ZIP entry holds it.
+Bytes raw_deflate_of(const Bytes& data);
 // A gzip file of `size` zero bytes, written a block at a time, never held whole.
 void write_gzip_of_zeros(const std::string& path, std::size_t size);
 Bytes rastate_of(const Bytes& data);  // RetroArch's container: MEM, then END

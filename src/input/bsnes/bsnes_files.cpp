@@ -5,10 +5,12 @@
 #include <cstring>
 
 #include "input/le_bytes.h"
+#include "platform/inflate.h"
 
 namespace {
 
 std::uint8_t Unpacked[BST_UNPACKED_MAX];
+std::uint8_t Inflated[BSZ_INFLATED_MAX];
 const char* ChosenEntry = nullptr;
 
 constexpr char BST_EXTENSION[] = ".bst";
@@ -33,17 +35,6 @@ const std::uint8_t* find_zip_end(const std::uint8_t* file, std::size_t size)
 
 }  // namespace
 
-bool is_bsnes_file(const std::uint8_t* file, std::size_t size)
-{
-    if (size >= BST_HEADER_SIZE && std::memcmp(file, BST_FILE_SIGNATURE, sizeof BST_FILE_SIGNATURE) == 0) {
-        return true;
-    }
-    // A ZIP whose first entry is a .bst: a .bsz.
-    if (size < ZIP_LOCAL_SIZE || read_u32le(file) != ZIP_LOCAL_SIGNATURE) return false;
-    const std::size_t name_size = read_u16le(file + ZIP_LOCAL_NAME_SIZE);
-    return size - ZIP_LOCAL_SIZE >= name_size && ends_with_bst(file + ZIP_LOCAL_SIZE, name_size);
-}
-
 int list_bsz_entries(const std::uint8_t* file, std::size_t size, BszEntry* entries, int max)
 {
     const std::uint8_t* end = find_zip_end(file, size);
@@ -59,26 +50,62 @@ int list_bsz_entries(const std::uint8_t* file, std::size_t size, BszEntry* entri
                                  read_u16le(central + ZIP_CENTRAL_COMMENT_SIZE);
         if (size - at < skip) return -1;
         const std::uint8_t* name = central + ZIP_CENTRAL_SIZE;
-        const std::size_t stored = read_u32le(central + ZIP_CENTRAL_PACKED);
+        const std::size_t packed = read_u32le(central + ZIP_CENTRAL_PACKED);
+        const std::size_t unpacked = read_u32le(central + ZIP_CENTRAL_UNPACKED);
         const std::size_t local = read_u32le(central + ZIP_CENTRAL_LOCAL);
+        const std::uint16_t method = read_u16le(central + ZIP_CENTRAL_METHOD);
         at += skip;
+        // Folders, a readme and the like: passed over.
         if (!ends_with_bst(name, name_size)) continue;
-        // bsnes stores every entry as it is; anything else is no archive of its.
-        if (read_u16le(central + ZIP_CENTRAL_METHOD) != ZIP_STORED || stored != read_u32le(central + ZIP_CENTRAL_UNPACKED) ||
-            local > size || size - local < ZIP_LOCAL_SIZE || read_u32le(file + local) != ZIP_LOCAL_SIGNATURE) {
+        const bool stored = method == ZIP_STORED && packed == unpacked;
+        const bool deflated = method == ZIP_DEFLATED && unpacked <= BSZ_INFLATED_MAX;
+        if ((!stored && !deflated) || local > size || size - local < ZIP_LOCAL_SIZE ||
+            read_u32le(file + local) != ZIP_LOCAL_SIGNATURE) {
             return -1;
         }
         const std::size_t data = local + ZIP_LOCAL_SIZE + read_u16le(file + local + ZIP_LOCAL_NAME_SIZE) +
                                  read_u16le(file + local + ZIP_LOCAL_EXTRA_SIZE);
-        if (data > size || size - data < stored || name_size >= BSZ_NAME_MAX) return -1;
+        if (data > size || size - data < packed || name_size >= BSZ_NAME_MAX) return -1;
+        if (entries == nullptr) return 1;  // only whether there is one
         if (listed == max) return -1;
         BszEntry& entry = entries[listed++];
         std::memcpy(entry.name, name, name_size);
         entry.name[name_size] = '\0';
         entry.data = file + data;
-        entry.size = stored;
+        entry.size = packed;
+        entry.deflated = !stored;
+        entry.unpacked = unpacked;
     }
     return listed;
+}
+
+bool is_bsnes_file(const std::uint8_t* file, std::size_t size)
+{
+    if (size >= BST_HEADER_SIZE && std::memcmp(file, BST_FILE_SIGNATURE, sizeof BST_FILE_SIGNATURE) == 0) {
+        return true;
+    }
+    if (size < ZIP_LOCAL_SIZE || read_u32le(file) != ZIP_LOCAL_SIGNATURE) return false;
+    // A ZIP whose first entry is a .bst (even cut short: a damaged .bsz),
+    // or whose directory names one anywhere: a .bsz.
+    const std::size_t name_size = read_u16le(file + ZIP_LOCAL_NAME_SIZE);
+    if (size - ZIP_LOCAL_SIZE >= name_size && ends_with_bst(file + ZIP_LOCAL_SIZE, name_size)) return true;
+    return list_bsz_entries(file, size, nullptr, 0) > 0;
+}
+
+bool open_bsz_entry(const BszEntry& entry, const std::uint8_t*& bst, std::size_t& size)
+{
+    if (!entry.deflated) {
+        bst = entry.data;
+        size = entry.size;
+        return true;
+    }
+    InflateSink sink = {Inflated, sizeof Inflated, 0, sizeof Inflated};
+    if (inflate_stream(entry.data, entry.size, WRAPPED_NONE, sink) != INFLATE_DONE || sink.total != entry.unpacked) {
+        return false;
+    }
+    bst = Inflated;
+    size = entry.unpacked;
+    return true;
 }
 
 BstfileRead unpack_bst(const std::uint8_t* file, std::size_t size, std::uint8_t*& state, std::size_t& state_size)

@@ -1,7 +1,8 @@
 // The standalone bsnes's own files: a state is a .bst (a 12-byte header,
 // then the state and a preview picture, each packed with a run-length
 // code), and the states of one game live together in a .bsz, a ZIP archive
-// whose entries are all stored, not compressed ("Quick/Slot 1.bst", ...).
+// whose entries bsnes stores, not compressed ("Quick/Slot 1.bst", ...); an
+// archive a ZIP tool repacked may deflate them, or hold other entries too.
 #pragma once
 
 #include <cstddef>
@@ -45,24 +46,37 @@ inline constexpr std::size_t ZIP_LOCAL_SIZE = 30;
 inline constexpr std::size_t ZIP_LOCAL_NAME_SIZE = 26;   // 2
 inline constexpr std::size_t ZIP_LOCAL_EXTRA_SIZE = 28;  // 2
 inline constexpr std::uint16_t ZIP_STORED = 0;
+inline constexpr std::uint16_t ZIP_DEFLATED = 8;
+
+// A deflated entry inflates to at most this: a .bst of the largest state
+// with its preview, packed as badly as its code allows.
+inline constexpr std::size_t BSZ_INFLATED_MAX = 2 * BST_UNPACKED_MAX;
 
 inline constexpr int BSZ_ENTRIES_MAX = 64;
 inline constexpr std::size_t BSZ_NAME_MAX = 256;
 
 struct BszEntry {
     char name[BSZ_NAME_MAX];
-    const std::uint8_t* data;  // the stored .bst, in the archive's bytes
-    std::size_t size;
+    const std::uint8_t* data;  // the .bst as the archive holds it, in its bytes
+    std::size_t size;          // as the archive holds it
+    bool deflated;             // stored with deflate (an archive repacked by a ZIP tool)
+    std::size_t unpacked;      // the .bst's own size
 };
 
 enum BstfileRead { BST_FILE_READ, BST_FILE_NONE, BST_FILE_DAMAGED };
 
-// True when the bytes begin as a .bst does, or as a ZIP whose first entry is one.
+// True when the bytes begin as a .bst does, or are a ZIP whose first entry,
+// or any entry its directory names, is one.
 bool is_bsnes_file(const std::uint8_t* file, std::size_t size);
 
-// The archive's .bst entries, in its directory's order; -1 when it is no
-// whole ZIP of stored entries.
+// The archive's .bst entries, in its directory's order, wherever they stand
+// among its other entries; -1 when it is no whole ZIP of stored or deflated
+// .bst entries.
 int list_bsz_entries(const std::uint8_t* file, std::size_t size, BszEntry* entries, int max);
+
+// The entry's .bst: as it stands, or inflated into the reader's own block.
+// False when a deflated entry does not inflate whole to its size.
+bool open_bsz_entry(const BszEntry& entry, const std::uint8_t*& bst, std::size_t& size);
 
 // A .bst's state unpacked into the reader's own block: BST_FILE_NONE when
 // the bytes are no .bst.

@@ -154,8 +154,9 @@ bool open_standalone_files(std::uint8_t*& data, std::size_t& size, BsnesState& s
             state.verdict = chosen == nullptr ? BSNES_SEVERAL_STATES : BSNES_NO_SUCH_ENTRY;
             return false;
         }
-        bst = state.entry->data;
-        bst_size = state.entry->size;
+        if (!open_bsz_entry(*state.entry, bst, bst_size)) {
+            return false;
+        }
     }
     if (unpack_bst(bst, bst_size, data, size) != BST_FILE_READ) {
         return false;
