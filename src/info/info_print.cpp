@@ -8,6 +8,7 @@
 
 #include "info/rom_names.h"
 #include "info/unit_name.h"
+#include "input/dma_channel.h"
 #include "input/picture_layout.h"
 #include "input/rom_mirror.h"
 #include "input/zsnes/state_offsets.h"
@@ -208,6 +209,8 @@ void print_channels(std::uint8_t channels)
     }
 }
 
+bool just_one(std::uint8_t channels) { return (channels & (channels - 1)) == 0; }
+
 }  // namespace
 
 void print_picture(const std::uint8_t* ppu_page, const std::uint8_t* cpu_page, const std::uint8_t* dma_page)
@@ -223,15 +226,25 @@ void print_picture(const std::uint8_t* ppu_page, const std::uint8_t* cpu_page, c
         return;
     }
     std::uint8_t in_wram = 0;
+    std::uint8_t to_memory = 0;
+    const char* memory = nullptr;  // the one memory they write, or "memory" for several
     for (int channel = 0; channel < 8; ++channel) {
-        if ((hdma_enables & (1 << channel)) && channel_in_wram(dma_page + channel * 0x10)) {
+        const std::uint8_t* regs = dma_page + channel * 0x10;
+        if ((hdma_enables & (1 << channel)) == 0) continue;
+        if (const char* port = dma_memory_port(regs[0x0], regs[0x1]); port != nullptr) {
+            memory = memory == nullptr || std::strcmp(memory, port) == 0 ? port : "memory";
+            to_memory |= static_cast<std::uint8_t>(1 << channel);
+        } else if (channel_in_wram(regs)) {
             in_wram |= static_cast<std::uint8_t>(1 << channel);
         }
     }
-    const std::uint8_t in_rom = hdma_enables & ~in_wram;
-    std::fputs("channels", stdout);
+    const std::uint8_t in_rom = hdma_enables & ~in_wram & ~to_memory;
+    std::fputs(just_one(hdma_enables) ? "channel" : "channels", stdout);
     print_channels(hdma_enables);
-    std::fputs(" on: the picture follows", stdout);
+    std::fputs(" on:", stdout);
+    if (in_wram != 0 || in_rom != 0) {
+        std::fputs(" the picture follows", stdout);
+    }
     if (in_wram != 0) {
         print_channels(in_wram);
         std::fputs(" (tables in WRAM)", stdout);
@@ -242,6 +255,11 @@ void print_picture(const std::uint8_t* ppu_page, const std::uint8_t* cpu_page, c
     if (in_rom != 0) {
         print_channels(in_rom);
         std::fputs(" (tables in ROM) when given the ROM", stdout);
+    }
+    if (to_memory != 0) {
+        std::fputs(in_wram != 0 || in_rom != 0 ? "; not" : " the picture does not follow", stdout);
+        print_channels(to_memory);
+        std::printf(", which %s %s", just_one(to_memory) ? "writes" : "write", memory);
     }
     std::fputs("\n", stdout);
 }

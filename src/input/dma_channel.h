@@ -28,6 +28,31 @@ struct DmaChannelFields {
 inline constexpr int DMA_CHANNEL_COUNT = 8;
 inline constexpr int DMA_REGISTER_STRIDE = 0x10;
 
+// The B-bus registers each transfer mode ($43x0 bits 0-2) writes, as
+// offsets from $43x1.
+struct DmaModePattern {
+    int count;
+    std::uint8_t offset[4];
+};
+inline constexpr DmaModePattern DmaModePatterns[8] = {
+    {1, {0}}, {2, {0, 1}}, {2, {0, 0}}, {4, {0, 0, 1, 1}}, {4, {0, 1, 2, 3}}, {4, {0, 1, 0, 1}}, {2, {0, 0}}, {4, {0, 0, 1, 1}},
+};
+
+// The memory whose data port a channel of these $43x0 and $43x1 bytes
+// writes: $2104 OAM, $2118/$2119 VRAM, $2180 WRAM; nullptr for none. HDMA
+// through them changes memory, not a picture register.
+inline const char* dma_memory_port(std::uint8_t control, std::uint8_t b_address)
+{
+    const DmaModePattern& pattern = DmaModePatterns[control & 0x07];
+    for (int n = 0; n < pattern.count; ++n) {
+        const std::uint8_t port = static_cast<std::uint8_t>(b_address + pattern.offset[n]);
+        if (port == 0x04) return "OAM";
+        if (port == 0x18 || port == 0x19) return "VRAM";
+        if (port == 0x80) return "WRAM";
+    }
+    return nullptr;
+}
+
 inline void store_dma_channel(int n, const DmaChannelFields& c)
 {
     std::uint8_t* reg = DmaRegisterPage + n * DMA_REGISTER_STRIDE;

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "input/dma_channel.h"
 #include "input/rom_image.h"
 
 namespace picture_unit {
@@ -22,15 +23,6 @@ constexpr std::uint8_t CONTROL_INDIRECT = 0x40, CONTROL_MODE = 0x07;
 constexpr std::uint8_t COUNT_REPEAT = 0x80, COUNT_LINES = 0x7F;
 constexpr int CHANNELS = 8;
 constexpr int FRAME_LINES = PICTURE_LINES_OVERSCAN;  // the lines whose H-blank runs HDMA, at most (239 with overscan)
-
-// The B-bus registers each transfer mode writes, as offsets from $43x1.
-struct ModePattern {
-    int count;
-    std::uint8_t offset[4];
-};
-constexpr ModePattern Patterns[8] = {
-    {1, {0}}, {2, {0, 1}}, {2, {0, 0}}, {4, {0, 0, 1, 1}}, {4, {0, 1, 2, 3}}, {4, {0, 1, 0, 1}}, {2, {0, 0}}, {4, {0, 0, 1, 1}},
-};
 
 struct Channel {
     bool on;
@@ -89,7 +81,7 @@ bool channel_line(Channel& c, bool write)
 {
     if (!c.on) return true;
     if (c.transfer) {
-        const ModePattern& pattern = Patterns[c.mode];
+        const DmaModePattern& pattern = DmaModePatterns[c.mode];
         for (int n = 0; n < pattern.count; ++n) {
             std::uint8_t value = 0;
             const bool read = c.indirect ? read_byte(c.indirect_bank, c.indirect_address++, value)
@@ -193,6 +185,9 @@ void start_hdma(bool first)
     for (int channel = 0; channel < CHANNELS; ++channel) {
         Channels[channel] = {};
         if ((enabled & (1 << channel)) == 0) continue;
+        // Writing VRAM, OAM or WRAM, it changes no register the frame is drawn from.
+        const std::uint8_t* regs = Parts->dma_page + channel * DMA_CHANNEL_STRIDE;
+        if (dma_memory_port(regs[DMA_CONTROL], regs[DMA_B_ADDRESS]) != nullptr) continue;
         if (!channel_readable(channel)) {
             Frame.hdma_in_rom |= static_cast<std::uint8_t>(1 << channel);
             continue;

@@ -502,13 +502,24 @@ TEST(Picture, AStateIsDrawnAsItsSaveAndAFileOfNoPictureIsRefused)
         // emulator kept the bit (Snes9x does, ZSNES does not).
         EXPECT_EQ(read_png(dir.path("state.png")).width, state.find("ra114") != std::string::npos ? 512u : 256u) << state;
     }
-    // MIXED's HDMA channel 7 reads its table from ROM: without the ROM the
-    // picture leaves it out, and says so on a line of its own.
-    const RunResult without_rom = run_program({"--picture", zsnes + "/REGTEST_MIXED_v22.zst", dir.path("no-rom.png")});
+    // MIXED's HDMA channel 7 reads its table from ROM and writes VRAM
+    // ($2118), which no picture register follows: nothing to leave out.
+    // Turned to BG1's scroll ($210D), it changes the picture: without the
+    // ROM it is left out, and said so on a line of its own.
+    const RunResult to_vram = run_program({"--picture", zsnes + "/REGTEST_MIXED_v22.zst", dir.path("vram.png")});
+    EXPECT_EQ(to_vram.exit_status, 0);
+    EXPECT_EQ(to_vram.output, "");
+    Bytes scrolled = read_file(zsnes + "/REGTEST_MIXED_v22.zst");
+    scrolled[0xED + 0x71] = 0x0D;  // $4371
+    write_file(dir.path("scroll.zst"), scrolled);
+    const RunResult without_rom = run_program({"--picture", dir.path("scroll.zst"), dir.path("no-rom.png")});
     EXPECT_EQ(without_rom.exit_status, 0);
     EXPECT_EQ(without_rom.output, "Note: HDMA channel 7 reads its table from ROM, which was not given: "
                                   "the picture leaves out what it changes.\n");
     EXPECT_TRUE(file_exists(dir.path("no-rom.png")));
+    const std::string info = run_program({"--info", dir.path("scroll.zst"), zsnes + "/REGTEST_MIXED_v22.zst"}).output;
+    EXPECT_NE(info.find("HDMA:          channel 7 on: the picture follows 7 (tables in ROM) when given the ROM\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("HDMA:          channel 7 on: the picture does not follow 7, which writes VRAM\n"), std::string::npos) << info;
     struct Case { const char* name; std::function<std::string()> file; std::string message; int status; } cases[] = {
         {"a ROM file", [] { return Demo + "/demo.rom"; }, "is neither a state nor an SF7 real-time save.", 1},
         {"a cut state", [&] {

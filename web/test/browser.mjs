@@ -223,9 +223,13 @@ try {
   check(await page.isDisabled('#convert') && await page.isDisabled('#resume-rom'), 'all files taken out at once');
 
   // 5a'. Choosing a state's ROM redraws its picture with that ROM: the
-  // Snes9x state's HDMA table is in ROM.
+  // state's HDMA channel 7, turned to BG1's scroll ($4371 = $0D), reads its
+  // table from ROM.
   await fresh(page, served);
-  const hdmaState = path.join(snes9x, 'REGTEST_MIXED_ra114.state');
+  const hdmaState = path.join(os.tmpdir(), 'SCROLLED.zst');
+  const scrolled = Buffer.from(fs.readFileSync(mixedState));
+  scrolled[0xED + 0x71] = 0x0D;
+  fs.writeFileSync(hdmaState, scrolled);
   await page.setInputFiles('#file-input', [hdmaState, edgeRom, mixedRom]);
   await page.waitForFunction(() => document.querySelectorAll('#file-list li').length === 3 && document.querySelector('#pictures figcaption'));
   check((await page.textContent('#pictures figcaption')).includes('add the game\'s ROM'), 'a state without its ROM asks for it under its picture');
@@ -233,7 +237,10 @@ try {
   await page.waitForFunction(() => !document.querySelector('#pictures figcaption').textContent.includes('add the game'));
   const redrawn = Buffer.from((await page.getAttribute('#pictures img', 'src')).split(',')[1], 'base64');
   const drawnWithRom = cli(['--picture', 's.state', 'p.png', 'g.sfc'], { 's.state': hdmaState, 'g.sfc': mixedRom }, 'p.png');
-  check(Buffer.compare(redrawn, drawnWithRom.bytes) === 0, 'choosing the state\'s ROM redraws its picture with that ROM');
+  const drawnWithout = cli(['--picture', 's.state', 'p.png'], { 's.state': hdmaState }, 'p.png');
+  check(Buffer.compare(redrawn, drawnWithRom.bytes) === 0 && Buffer.compare(redrawn, drawnWithout.bytes) !== 0,
+        'choosing the state\'s ROM redraws its picture with that ROM');
+  fs.rmSync(hdmaState);
 
   // 5b. Names the unit will not offer are said, written as typed, never numbered past 99.
   await fresh(page, served);
