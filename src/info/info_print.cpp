@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "info/rom_names.h"
+#include "info/state_facts_print.h"
 #include "info/unit_name.h"
 #include "input/dma_channel.h"
 #include "input/picture_layout.h"
@@ -336,6 +337,8 @@ void print_state(const StateSummary& state, const std::uint8_t* ppu_page, const 
                     : "the sound processor's state is not in the file (byte 0x24 = %02X); none is carried into a real-time save\n",
                 state.sound_state);
     if (ppu_page != nullptr) {
+        print_sound_and_battery("not read from this file (ZSNES keeps it after chip data of varying length): "
+                                "a resume ROM writes no .srm beside the image");
         print_picture(ppu_page, cpu_page, dma_page);
     }
     print_item("Convertible:", "yes");

@@ -15,7 +15,9 @@
 #include "input/rom_tag.h"
 #include "input/state_emulator.h"
 #include "input/state_file_block.h"
+#include "input/sound_parts.h"
 #include "input/zsnes/state_image.h"
+#include "input/zsnes/zsnes_sound.h"
 #include "input/zsnes/state_offsets.h"
 #include "platform/stream_io.h"
 #include "real_time_save_layout.h"
@@ -171,6 +173,8 @@ void translate_zsnes_pages(const StateSummary& state, std::size_t got)
     std::memcpy(StateFileBlock, FileStart, got);
     place_state_image(StateFileBlock, state.kind.layout, StateImage);
     build_register_pages();
+    forget_sound_parts();
+    take_zsnes_sound(StateFileBlock, got, state.kind.layout);
 }
 
 StateFacts Facts;
@@ -268,10 +272,32 @@ Outcome show_file(const char* path)
     return UNKNOWN_KIND;
 }
 
+// The battery RAM the first ROM among the files declares, or -1: a look at
+// the start of each regular file (a pipe is read once, when it is shown).
+long declared_battery(int count, char** paths)
+{
+    for (int i = 0; i < count; ++i) {
+        FileFacts facts;
+        std::FILE* in = open_for_reading(paths[i], facts);
+        if (in == nullptr) continue;
+        std::size_t got = 0;
+        const bool read = facts.regular && read_start(in, facts, got);
+        std::fclose(in);
+        if (!read || state_version(FileStart, got) != STATE_NOT_ZSNES || got == RTS_SIZE) continue;
+        const RomReport rom = report_rom(FileStart, got);
+        if (rom.found && !is_never_a_rom(FileStart, got, facts.size) &&
+            tell_state_emulator(FileStart, got).emulator == EMULATOR_NONE) {
+            return static_cast<long>(rom_sram_size(rom.sram_size));
+        }
+    }
+    return -1;
+}
+
 }  // namespace
 
 int run_info(int count, char** paths)
 {
+    set_declared_battery(declared_battery(count, paths));
     bool not_read = false;
     bool unknown = false;
     for (int i = 0; i < count; ++i) {

@@ -24,6 +24,7 @@ inline constexpr std::uint8_t PSW_H = 0x08, PSW_I = 0x04, PSW_Z = 0x02, PSW_C = 
 
 struct SoundParts {
     bool kept;                   // the state holds the sound processor, and it is read here
+    const char* not_read;        // when not kept and the file holds it: why, in a few words
     const std::uint8_t* ram;     // SOUND_RAM_SIZE bytes; those behind $F0-$FF are not used
     const std::uint8_t* dsp;     // DSP_REGISTER_COUNT bytes, $00-$7F as $F2/$F3 reach them
     std::uint16_t pc;
@@ -39,6 +40,7 @@ struct SoundParts {
 struct BatteryRam {
     const std::uint8_t* bytes;   // nullptr: the state holds none
     std::size_t size;            // what the state holds, which may be more than the cartridge has
+    bool fixed_block;            // the emulator's block of one size for every game, not the game's own
 };
 
 extern SoundParts Sound;

@@ -20,6 +20,7 @@ struct StateFacts {
     bool read;                      // the console parts are taken: the state converts
     const char* why_not;            // when not read, the Convertible: line's reason
     const char* sound;              // the Sound: line, when read
+    const char* battery_not_read;   // why battery RAM the file holds is not read, or nullptr
     StateFactItem items[STATE_FACT_ITEMS_MAX];
     int item_count;
 };

@@ -55,6 +55,8 @@ std::string state_block(const std::string& path)
            "Size:          199,699 bytes\n" +
            DemoMachine +
            "Sound:         the sound processor's state is not in the file (byte 0x24 = 00); none is carried into a real-time save\n" +
+           "Sound RAM:     not read from this file (ZSNES saved it with its sound off): a resume ROM made from it is mute\n"
+           "Battery RAM:   not read from this file (ZSNES keeps it after chip data of varying length): a resume ROM writes no .srm beside the image\n" +
            DemoPicture +
            "Convertible:   yes\n";
 }

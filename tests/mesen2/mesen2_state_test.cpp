@@ -101,7 +101,10 @@ TEST(Mesen2States, KeysAreLookedUpByNameWhateverElseTheBodyHolds)
     write_file(info_path, write_mss(with_ram));
     const std::string info = run_program({"--info", info_path}).output;
     for (const char* line : {"Kind:          Mesen2 state, format 4, version 2.1.1\n", "ROM file:      REGTEST_EDGE.sfc\n",
-                             "Cartridge RAM: 8 KiB", "Convertible:   yes\n"}) {
+                             "Cartridge RAM: 8 KiB", "Convertible:   yes\n",
+                             // EDGE's SPC700 was saved inside an instruction: the reason is said.
+                             "Sound RAM:     not read from this file (Mesen2 saved the SPC700 inside an instruction, past its "
+                             "opcode's fetch, where no return is exact): a resume ROM made from it is mute\n"}) {
         EXPECT_NE(info.find(line), std::string::npos) << line << info;
     }
 }

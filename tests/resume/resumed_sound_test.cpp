@@ -152,7 +152,8 @@ TEST(ResumedSound, StatesOfTheSoundGameResumeWithTheirSoundHandshakeAndBatteryRa
             // --info says what the resume ROM takes of the state.
             const std::string info = run_program({"--info", state}).output;
             EXPECT_NE(info.find("Sound RAM:     64 KiB with the SPC700's and the DSP's registers"), std::string::npos) << info;
-            EXPECT_NE(info.find("Battery RAM:   " + std::string(source.name == "snes9x" ? "512" : "8") + " KiB in the file"),
+            EXPECT_NE(info.find(source.name == "snes9x" ? "Battery RAM:   in the emulator's block of 512 KiB for every game"
+                                                        : "Battery RAM:   8 KiB in the file"),
                       std::string::npos) << info;
             const RunResult made = run_program({"--resume-rom", state, dir.path("game.sfc"), out});
             ASSERT_EQ(made.exit_status, 0) << name << ": " << made.output;

@@ -214,6 +214,26 @@ TEST(Snes9xStates, TheInformationModeNamesEachFilesKindAndShowsTheProcessor)
         }
     }
     TempDir dir;
+    // The SRA block is the emulator's 512 KiB for every game: told against
+    // what the game's ROM, when it is among the files, declares.
+    Bytes sram_rom = read_file(ZsnesDir + "/REGTEST_MIXED.sfc");
+    sram_rom[0x7FD8] = 0x03;  // 8 KiB
+    write_file(dir.path("sram.sfc"), sram_rom);
+    const std::string state = Snes9xDir + "/REGTEST_MIXED_s9x161.state";
+    struct Battery { std::vector<std::string> files; const char* line; } batteries[] = {
+        {{state}, "Battery RAM:   in the emulator's block of 512 KiB for every game: a resume ROM writes what the ROM's header "
+                  "declares of it beside the image (.srm)\n"},
+        {{state, dir.path("sram.sfc")}, "Battery RAM:   8 KiB, as the game's ROM declares, from the emulator's block of 512 KiB "
+                                        "for every game: a resume ROM writes it beside the image (.srm)\n"},
+        {{ZsnesDir + "/REGTEST_MIXED.sfc", state}, "Battery RAM:   none: the game's ROM declares none (the emulator's block of "
+                                                   "512 KiB for every game is passed over)\n"},
+    };
+    for (const Battery& b : batteries) {
+        std::vector<std::string> args = {"--info"};
+        args.insert(args.end(), b.files.begin(), b.files.end());
+        const std::string shown = run_program(args).output;
+        EXPECT_NE(shown.find(b.line), std::string::npos) << b.files.size() << " files: " << shown;
+    }
     const Bytes gzip = read_file(Snes9xDir + "/REGTEST_MIXED_s9x163.000");
     write_file(dir.path("cut.000"), Bytes(gzip.begin(), gzip.begin() + 1000));
     const RunResult cut = run_program({"--info", dir.path("cut.000")});

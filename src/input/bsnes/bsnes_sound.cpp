@@ -48,7 +48,7 @@ void take_bsnes_sound(const std::uint8_t* state, BsnesLayout layout, std::size_t
 {
     const BsnesSoundPlaces& at = Places[layout];
     if (cartridge_ram > 0) {
-        Battery = {state + at.cartridge_ram, cartridge_ram};
+        Battery = {state + at.cartridge_ram, cartridge_ram, false};
     }
     if (!at.kept) {
         return;

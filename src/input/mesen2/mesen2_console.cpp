@@ -167,7 +167,7 @@ void take_mesen2_console(const MesenValues& values)
     // The battery RAM, the cartridge's own size; the sound processor where
     // it can be resumed.
     if (values.size[MK_SAVE_RAM][0] > 0) {
-        Battery = {values.value[MK_SAVE_RAM][0], values.size[MK_SAVE_RAM][0]};
+        Battery = {values.value[MK_SAVE_RAM][0], values.size[MK_SAVE_RAM][0], false};
     }
     take_mesen2_sound(values);
 }

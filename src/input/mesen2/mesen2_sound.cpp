@@ -34,12 +34,14 @@ bool all_there(const MesenValues& values)
 void take_mesen2_sound(const MesenValues& values)
 {
     if (!all_there(values)) {
+        Sound.not_read = "the file lacks some of the sound processor's keys";
         return;
     }
     const std::uint8_t step = *value(values, MK_SPC_OP_STEP);
     const bool between = step == STEP_NEXT_OPCODE;
     const bool opcode_fetched = step == STEP_ADDRESSING && *value(values, MK_SPC_OP_SUB_STEP) == 0;
     if (!between && !opcode_fetched) {
+        Sound.not_read = "Mesen2 saved the SPC700 inside an instruction, past its opcode's fetch, where no return is exact";
         return;
     }
     Sound.kept = true;

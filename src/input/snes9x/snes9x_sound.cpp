@@ -44,7 +44,7 @@ constexpr std::size_t FIL_SOUND_PORTS = 0x2140;
 
 void take_snes9x_sound(const FreezeData& freeze)
 {
-    Battery = {freeze.block[BLOCK_SRA], freeze.length[BLOCK_SRA]};
+    Battery = {freeze.block[BLOCK_SRA], freeze.length[BLOCK_SRA], true};
     const std::uint8_t* snd = freeze.block[BLOCK_SND];
     // A state saved inside an instruction cannot be resumed at its PC.
     if (read_u32le(snd + SND_OPCODE_CYCLE) != 0) {

@@ -49,7 +49,11 @@ constexpr std::size_t RAM_AUX = 0xF8;
 
 void take_zsnes_sound(const std::uint8_t* file, std::size_t got, StateLayout layout)
 {
-    if (layout >= STATE_LAYOUT_COLUMNS || file[ST_SOUND_STATE] == 0) {
+    if (layout >= STATE_LAYOUT_COLUMNS) {
+        return;
+    }
+    if (file[ST_SOUND_STATE] == 0) {
+        Sound.not_read = "ZSNES saved it with its sound off";
         return;
     }
     const std::size_t at = SOUND_AT_151 + LayoutShift[layout];
