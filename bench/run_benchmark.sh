@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-400}
-fixtures=../shared/zsnes
+fixtures=tests/data/zsnes
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSAVEMORPH_TESTS=OFF >/dev/null
 cmake --build build-bench -j --target savemorph bench_runner >/dev/null
@@ -28,7 +28,7 @@ build-bench/bench_runner "$runs" "$work/SFGAME.S01" "$work/plain.s01" -- "${conv
 
 # A state RetroArch saved of the same program (RZIP around RASTATE around
 # Snes9x's freeze data, inflated by zlib), against the same plain program.
-cp ../shared/snes9x/REGTEST_MIXED_ra114.state "$work/retroarch.state"
+cp tests/data/snes9x/REGTEST_MIXED_ra114.state "$work/retroarch.state"
 snes9x=("$program" "$work/retroarch.state" "$work/game.sfc" "$work/SFGAME.S01")
 echo "== a RetroArch state: wall time and peak memory, $runs alternating runs each"
 build-bench/bench_runner "$runs" "$work/SFGAME.S01" "$work/plain.s01" -- "${snes9x[@]}" -- "${plain[@]}" \
@@ -40,7 +40,7 @@ build-bench/bench_runner "$runs" "$work/SFGAME.S01" "$work/plain.s01" -- "${snes
 # (a zlib body of named records), each against the same plain program.
 for kind in ra114_mercury-accuracy.state:bsnes bsnes115.bsz:bsnes REGTEST_MIXED_m211.mss:mesen2; do
   name=${kind%%:*} folder=${kind##*:}
-  [ "$folder" = mesen2 ] && source_file=../shared/mesen2/$name || source_file=../shared/bsnes/REGTEST_MIXED_$name
+  [ "$folder" = mesen2 ] && source_file=tests/data/mesen2/$name || source_file=tests/data/bsnes/REGTEST_MIXED_$name
   cp "$source_file" "$work/accurate.${name##*.}"
   accurate=("$program" "$work/accurate.${name##*.}" "$work/game.sfc" "$work/SFGAME.S01")
   echo "== a $folder state ($name): wall time and peak memory, $runs alternating runs each"

@@ -2,7 +2,7 @@
 // on 127.0.0.1, and opened from disk. Every download is held against the
 // command line's output, every wait is bounded, and a screenshot of each
 // step is kept under build/web-screens/.
-//   node web/test/browser.mjs BUILD_DIR SHARED_DIR
+//   node web/test/browser.mjs BUILD_DIR DATA_DIR
 import { chromium } from 'playwright-core';
 import { spawn, spawnSync } from 'child_process';
 import { createRequire } from 'module';

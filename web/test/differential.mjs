@@ -1,6 +1,6 @@
 // The page's module against the command line: a table of inputs run
 // through both, status, messages and written bytes compared.
-//   node web/test/differential.mjs BUILD_DIR SHARED_DIR
+//   node web/test/differential.mjs BUILD_DIR DATA_DIR
 import { createRequire } from 'module';
 import { spawnSync } from 'child_process';
 import fs from 'fs';
