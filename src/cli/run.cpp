@@ -9,7 +9,7 @@
 #include "input/bsnes/bsnes_files.h"
 #include "input/console_parts.h"
 #include "input/load_state_image.h"
-#include "input/rom_tag.h"
+#include "rom/rom_tag.h"
 #include "output/real_time_save.h"
 #include "picture/run_picture.h"
 #include "platform/stream_io.h"

@@ -11,7 +11,7 @@
 #include "info/unit_name.h"
 #include "input/dma_channel.h"
 #include "input/picture_layout.h"
-#include "input/rom_mirror.h"
+#include "rom/rom_mirror.h"
 #include "input/zsnes/state_offsets.h"
 #include "input/text_bytes.h"
 #include "real_time_save_layout.h"

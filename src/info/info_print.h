@@ -7,7 +7,7 @@
 #include "info/rom_report.h"
 #include "info/save_summary.h"
 #include "info/state_summary.h"
-#include "input/sha256.h"
+#include "rom/sha256.h"
 
 // The lines every block begins with. A size of SIZE_UNKNOWN prints "unknown".
 inline constexpr std::uint64_t SIZE_UNKNOWN = ~std::uint64_t{0};

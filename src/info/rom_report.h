@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "input/rom_cartridge.h"
-#include "input/rom_header.h"
-#include "input/rom_mirror.h"
-#include "input/rom_tag.h"
+#include "rom/rom_cartridge.h"
+#include "rom/rom_header.h"
+#include "rom/rom_mirror.h"
+#include "rom/rom_tag.h"
 
 // Every place the information mode looks at: the conversion's four, then
 // the two ExHiROM places past 4 MiB, which only this mode reads.

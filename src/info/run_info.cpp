@@ -12,7 +12,7 @@
 #include "info/save_summary.h"
 #include "info/state_facts_print.h"
 #include "info/state_summary.h"
-#include "input/rom_tag.h"
+#include "rom/rom_tag.h"
 #include "input/state_emulator.h"
 #include "input/state_file_block.h"
 #include "input/sound_parts.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "info/processor.h"
-#include "input/rom_tag.h"
+#include "rom/rom_tag.h"
 
 struct SaveSummary {
     std::uint8_t title[ROM_TITLE_SIZE];

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "input/console_parts.h"
-#include "input/rom_tag.h"
+#include "rom/rom_tag.h"
 #include "output/output_stream.h"
 #include "output/real_time_save.h"
 #include "platform/save_file.h"

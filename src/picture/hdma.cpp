@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "input/dma_channel.h"
-#include "input/rom_image.h"
+#include "rom/rom_image.h"
 
 namespace picture_unit {
 

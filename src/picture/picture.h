@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "input/picture_layout.h"
-#include "input/rom_image.h"
+#include "rom/rom_image.h"
 
 struct PictureParts {
     const std::uint8_t* vram;      // 65,536 bytes

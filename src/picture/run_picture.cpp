@@ -7,7 +7,7 @@
 #include "input/console_parts.h"
 #include "input/input_messages.h"
 #include "input/load_state_image.h"
-#include "input/rom_image.h"
+#include "rom/rom_image.h"
 #include "input/state_emulator.h"
 #include "input/state_file_block.h"
 #include "output/output_stream.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "input/le_bytes.h"
-#include "input/rom_mirror.h"
+#include "rom/rom_mirror.h"
 #include "real_time_save_layout.h"
 #include "resume/opcodes.h"
 #include "resume/restore_routine.h"

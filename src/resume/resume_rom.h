@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "input/rom_header.h"
+#include "rom/rom_header.h"
 #include "resume/sound_routine.h"
 
 // The largest game that leaves room for the upper half in the console's

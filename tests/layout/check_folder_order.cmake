@@ -2,7 +2,7 @@
 # in this order from the bottom up; the headers at the top of src/ (the
 # statuses and the record's layout) include no folder at all.
 #   cmake -DSOURCE_DIR=src -P check_folder_order.cmake
-set(FLOORS platform input translate output info picture resume cli)
+set(FLOORS platform input rom translate output info picture resume cli)
 
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 set(faults "")

@@ -1,6 +1,7 @@
 # Every file a test, the build or the benchmark reads is in the checkout:
 # nothing names the folder that may stand beside it.
 #   cmake -DSOURCE_DIR=. -P check_no_outside_files.cmake
+
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}
      ${SOURCE_DIR}/CMakeLists.txt ${SOURCE_DIR}/cmake/* ${SOURCE_DIR}/src/* ${SOURCE_DIR}/tests/*.cpp ${SOURCE_DIR}/tests/*.h
      ${SOURCE_DIR}/tests/*.txt ${SOURCE_DIR}/tests/*.cmake ${SOURCE_DIR}/tests/*.sh ${SOURCE_DIR}/web/*.mjs ${SOURCE_DIR}/web/*.js

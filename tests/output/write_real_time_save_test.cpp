@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "input/rom_tag.h"
+#include "rom/rom_tag.h"
 #include "input/zsnes/state_image.h"
 #include "output/real_time_save.h"
 #include "stage_result.h"

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "input/rom_header.h"
+#include "rom/rom_header.h"
 #include "support/files.h"
 
 struct SoundGame {

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "input/rom_header.h"
+#include "rom/rom_header.h"
 #include "support/files.h"
 
 struct TestGame {

@@ -12,7 +12,6 @@
 #include "input/console_parts.h"
 #include "input/input_messages.h"
 #include "input/le_bytes.h"
-#include "input/sha256.h"
 #include "input/text_bytes.h"
 #include "stage_result.h"
 
@@ -192,8 +191,7 @@ BsnesState read_bsnes_state(const UnwrappedState& unwrapped, UnwrapResult unwrap
     if (state.verdict == BSNES_READ) {
         take_bsnes_console(data, state.layout, state.cartridge_ram);
         take_bsnes_sound(data, state.layout, state.cartridge_ram);
-        static_assert(MERCURY_HASH_SIZE == SHA256_TEXT_SIZE);
-        Console.game_sha256 = state.hash;
+        Console.game_sha256 = state.hash;  // MERCURY_HASH_SIZE hex characters
     }
     return state;
 }

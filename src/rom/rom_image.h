@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "input/rom_cartridge.h"
-#include "input/rom_header.h"
-#include "input/rom_tag.h"
+#include "rom/rom_cartridge.h"
+#include "rom/rom_header.h"
+#include "rom/rom_tag.h"
 
 struct RomImage {
     std::size_t size;        // of the image read

@@ -1,4 +1,4 @@
-#include "input/rom_header.h"
+#include "rom/rom_header.h"
 
 #include <cstddef>
 #include <cstdint>

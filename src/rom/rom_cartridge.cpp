@@ -1,8 +1,8 @@
-#include "input/rom_cartridge.h"
+#include "rom/rom_cartridge.h"
 
 #include <cstdint>
 
-#include "input/rom_header.h"
+#include "rom/rom_header.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "input/rom_tag.h"
+#include "rom/rom_tag.h"
 #include "stage_result.h"
 #include "support/files.h"
 #include "support/rom_images.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 
-#include "input/rom_header.h"
+#include "rom/rom_header.h"
 #include "support/files.h"
 #include "support/rom_images.h"
 

@@ -1,4 +1,4 @@
-#include "input/rom_image.h"
+#include "rom/rom_image.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "input/input_messages.h"
-#include "input/rom_cartridge.h"
-#include "input/rom_header.h"
-#include "input/state_game.h"
-#include "input/rom_mirror.h"
-#include "input/rom_tag.h"
+#include "rom/rom_cartridge.h"
+#include "rom/rom_header.h"
+#include "rom/state_game.h"
+#include "rom/rom_mirror.h"
+#include "rom/rom_tag.h"
 #include "stage_result.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "input/input_messages.h"
-#include "input/rom_cartridge.h"
-#include "input/rom_tag.h"
-#include "input/state_game.h"
+#include "rom/rom_cartridge.h"
+#include "rom/rom_tag.h"
+#include "rom/state_game.h"
 #include "platform/stream_io.h"
 #include "stage_result.h"
 

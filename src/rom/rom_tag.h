@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "input/rom_header.h"
+#include "rom/rom_header.h"
 #include "platform/stream_io.h"
 
 inline constexpr std::size_t ROM_TITLE_SIZE = 18;   // first 18 of the 21 title characters

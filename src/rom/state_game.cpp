@@ -1,4 +1,4 @@
-#include "input/state_game.h"
+#include "rom/state_game.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "input/console_parts.h"
-#include "input/sha256.h"
+#include "rom/sha256.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "input/sha256.h"
+#include "rom/sha256.h"
 
 namespace {
 

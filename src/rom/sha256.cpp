@@ -1,4 +1,4 @@
-#include "input/sha256.h"
+#include "rom/sha256.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "input/rom_header.h"
-#include "input/rom_mirror.h"
+#include "rom/rom_header.h"
+#include "rom/rom_mirror.h"
 #include "support/files.h"
 #include "support/rom_images.h"
 

@@ -1,4 +1,4 @@
-#include "input/rom_mirror.h"
+#include "rom/rom_mirror.h"
 
 #include <cstddef>
 #include <cstdint>
