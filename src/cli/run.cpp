@@ -15,7 +15,6 @@
 #include "platform/stream_io.h"
 #include "resume/run_resume_rom.h"
 #include "stage_result.h"
-#include "translate/register_pages.h"
 
 // Program name plus the state, ROM and output paths.
 static constexpr int REQUIRED_ARGUMENTS = 4;
@@ -86,11 +85,6 @@ int run_savemorph(int argc, char** argv)
     }
     if (read_rom_tag(rom_path) == STAGE_FAILED) {
         return EXIT_ROM_FAILED;
-    }
-    // A reader that holds the registers as written fills the pages itself;
-    // a ZSNES state's fields are translated into them.
-    if (!Console.pages_from_reader) {
-        build_register_pages();
     }
     if (write_real_time_save(output_path) == STAGE_FAILED) {
         return EXIT_OUTPUT_FAILED;

@@ -12,7 +12,6 @@
 #include "input/dma_channel.h"
 #include "input/picture_layout.h"
 #include "rom/rom_mirror.h"
-#include "input/zsnes/state_offsets.h"
 #include "input/text_bytes.h"
 #include "real_time_save_layout.h"
 
@@ -282,66 +281,6 @@ void print_block_head(const char* path, const char* kind, std::uint64_t size)
         print_thousands(size);
         std::fputs(" bytes\n", stdout);
     }
-}
-
-const char* state_kind_name(const StateSummary& state)
-{
-    if (state.kind.version == STATE_V06) {
-        return "ZSNES save state V0.6";
-    }
-    if (state.got < STATE_IMAGE_SIZE) {
-        return "ZSNES save state V143";
-    }
-    switch (state.kind.layout) {
-    case LAYOUT_151: return "ZSNES save state V143, 1.51 layout";
-    case LAYOUT_20: return "ZSNES save state V143, 2.0 layout";
-    case LAYOUT_21: return "ZSNES save state V143, 2.1 layout";
-    case LAYOUT_22: return "ZSNES save state V143, 2.2 layout";
-    case LAYOUT_ONE_BYTE: return "ZSNES save state V143, 1-byte layout";
-    case LAYOUT_CUT_SHORT: return "ZSNES save state V143";
-    case LAYOUT_UNKNOWN: break;
-    }
-    return "ZSNES save state V143, unknown layout";
-}
-
-void print_state(const StateSummary& state, const std::uint8_t* ppu_page, const std::uint8_t* cpu_page, const std::uint8_t* dma_page)
-{
-    if (state.got >= STATE_IMAGE_SIZE && state.kind.layout == LAYOUT_ONE_BYTE) {
-        print_item("Convertible:", "no (this build keeps no picture registers, OAM or CGRAM in its states; "
-                                   "save the state again with a newer build)");
-        return;
-    }
-    if (state.got >= STATE_IMAGE_SIZE && state.kind.layout == LAYOUT_UNKNOWN) {
-        print_item("Convertible:", "no (the register block fits no layout this program reads)");
-        return;
-    }
-    if (state.got >= STATE_IMAGE_SIZE && state.kind.layout == LAYOUT_CUT_SHORT) {
-        print_name("Convertible:");
-        std::fputs("no (the file is cut short: it ends at ", stdout);
-        print_thousands(state.got);
-        std::fputs(" bytes, before the part after VRAM that tells its layout)\n", stdout);
-        return;
-    }
-    if (!state.complete) {
-        print_name("Convertible:");
-        std::fputs("no (the file has ", stdout);
-        print_thousands(state.got);
-        std::fputs(" bytes; a conversion reads 199,699)\n", stdout);
-        return;
-    }
-    print_processor(state.cpu);
-    print_screen(state.screen);
-    print_name("Sound:");
-    std::printf(state.sound_state != 0
-                    ? "the sound processor's state is in the file (byte 0x24 = %02X); it is not carried into a real-time save\n"
-                    : "the sound processor's state is not in the file (byte 0x24 = %02X); none is carried into a real-time save\n",
-                state.sound_state);
-    if (ppu_page != nullptr) {
-        print_sound_and_battery("not read from this file (ZSNES keeps it after chip data of varying length): "
-                                "a resume ROM writes no .srm beside the image");
-        print_picture(ppu_page, cpu_page, dma_page);
-    }
-    print_item("Convertible:", "yes");
 }
 
 void print_save(const SaveSummary& save, const char* path, const std::uint8_t* ppu_page, const std::uint8_t* cpu_page,

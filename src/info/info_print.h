@@ -6,7 +6,7 @@
 
 #include "info/rom_report.h"
 #include "info/save_summary.h"
-#include "info/state_summary.h"
+#include "info/processor.h"
 #include "rom/sha256.h"
 
 // The lines every block begins with. A size of SIZE_UNKNOWN prints "unknown".
@@ -25,11 +25,6 @@ void print_picture(const std::uint8_t* ppu_page, const std::uint8_t* cpu_page, c
 void print_processor(const ProcessorState& cpu);
 void print_screen(const ScreenSettings& screen);
 
-// "ZSNES save state V0.6", "ZSNES save state V143, 2.0 layout", ...
-const char* state_kind_name(const StateSummary& state);
-// With the $21xx and $42xx pages, the picture's lines stand before the last one.
-void print_state(const StateSummary& state, const std::uint8_t* ppu_page = nullptr, const std::uint8_t* cpu_page = nullptr,
-                 const std::uint8_t* dma_page = nullptr);
 void print_save(const SaveSummary& save, const char* path, const std::uint8_t* ppu_page, const std::uint8_t* cpu_page,
                 const std::uint8_t* dma_page);
 

@@ -11,27 +11,20 @@
 #include "info/rom_report.h"
 #include "info/save_summary.h"
 #include "info/state_facts_print.h"
-#include "info/state_summary.h"
 #include "rom/rom_tag.h"
 #include "input/state_emulator.h"
 #include "input/state_file_block.h"
-#include "input/sound_parts.h"
-#include "input/zsnes/state_image.h"
-#include "input/zsnes/zsnes_sound.h"
-#include "input/zsnes/state_offsets.h"
 #include "platform/stream_io.h"
 #include "real_time_save_layout.h"
-#include "translate/register_pages.h"
 
 namespace {
 
 // Enough of the file to tell its kind: a whole real-time save and one byte
-// more, which also holds every ROM header candidate; a file signed as a
-// ZSNES state is read as far as the state loader reads it.
+// more, which also holds every ROM header candidate; a state is then read
+// whole, as the state stage reads it.
 constexpr std::size_t START_SIZE = RTS_SIZE + 1;
-static_assert(START_SIZE > STATE_IMAGE_SIZE && START_SIZE > ROM_READ_SIZE);
-static_assert(STATE_FILE_READ_SIZE >= START_SIZE);
-std::uint8_t FileStart[STATE_FILE_READ_SIZE];
+static_assert(START_SIZE > ROM_READ_SIZE && STATE_FILE_BLOCK_SIZE >= START_SIZE);
+std::uint8_t FileStart[START_SIZE];
 
 // The rest of a big ROM goes through this, for its checksum and CRC: large
 // enough that the reads cost little beside the sums.
@@ -49,9 +42,7 @@ bool read_start(std::FILE* in, const FileFacts& facts, std::size_t& got)
         return false;
     }
     if (got == ROM_READ_SIZE) {
-        const bool state = state_version(FileStart, got) != STATE_NOT_ZSNES;
-        const std::size_t want = state ? STATE_FILE_READ_SIZE : START_SIZE;
-        got += std::fread(FileStart + got, 1, want - got, in);
+        got += std::fread(FileStart + got, 1, START_SIZE - got, in);
     }
     return !std::ferror(in);
 }
@@ -168,15 +159,6 @@ bool look_at_exhirom(std::FILE* in, RomReport& rom, std::size_t got, std::uint64
 
 // A ZSNES state's register pages, for its picture: its image placed and
 // the pages translated, as a conversion does.
-void translate_zsnes_pages(const StateSummary& state, std::size_t got)
-{
-    std::memcpy(StateFileBlock, FileStart, got);
-    place_state_image(StateFileBlock, state.kind.layout, StateImage);
-    build_register_pages();
-    forget_sound_parts();
-    take_zsnes_sound(StateFileBlock, got, state.kind.layout);
-}
-
 StateFacts Facts;
 
 // A state of a reader that takes the whole file (all but ZSNES) is read
@@ -192,7 +174,7 @@ Outcome show_read_state(std::FILE* in, const char* path, std::uint64_t size, std
         print_item("Error:", "the file could not be read");
         return NOT_READ;
     }
-    const StateFile state = tell_state_emulator(StateFileBlock, got);
+    const StateFile state = tell_state_emulator(StateFileBlock, got, size == SIZE_UNKNOWN ? 0 : size);
     describe_told_state(state, Facts);
     print_block_head(path, Facts.kind, size == SIZE_UNKNOWN ? got : size);
     print_state_facts(Facts);
@@ -216,33 +198,11 @@ Outcome show_file(const char* path)
         print_item("Error:", "the file could not be read");
         return NOT_READ;
     }
-    const StateEmulator emulator = tell_state_emulator(FileStart, got).emulator;
-    if (emulator != EMULATOR_ZSNES && emulator != EMULATOR_NONE) {
+    // A state of any emulator is read whole and described by its reader.
+    if (tell_state_emulator(FileStart, got).emulator != EMULATOR_NONE) {
         return show_read_state(in, path, size, got);
     }
-    const StateSummary state = summarize_state(FileStart, got, size == SIZE_UNKNOWN ? got : size);
-    if (state.kind.version == STATE_V06 || state.kind.version == STATE_V143) {
-        std::fclose(in);
-        print_block_head(path, state_kind_name(state), size);
-        if (state.complete) {
-            translate_zsnes_pages(state, got);
-            print_state(state, PpuRegisterPage, CpuRegisterPage, DmaRegisterPage);
-        } else {
-            print_state(state);
-        }
-        return SHOWN;
-    }
-    if (state.kind.version == STATE_OTHER_VERSION) {
-        std::fclose(in);
-        char version[ZSNES_VERSION_SIZE + 1];
-        state_version_text(FileStart, version);
-        char kind[64];
-        std::snprintf(kind, sizeof kind, "ZSNES save state %s (this program cannot read it)", version);
-        print_block_head(path, kind, size);
-        print_item("Convertible:", "no");
-        return SHOWN;
-    }
-    if (state.kind.version == STATE_NOT_ZSNES && got == RTS_SIZE) {
+    if (got == RTS_SIZE) {
         std::fclose(in);
         print_block_head(path, "SF7 real-time save", size);
         print_save(summarize_save(FileStart), path, FileStart + RTS_PPU_PAGE, FileStart + RTS_CPU_PAGE, FileStart + RTS_DMA_PAGE);
@@ -283,7 +243,7 @@ long declared_battery(int count, char** paths)
         std::size_t got = 0;
         const bool read = facts.regular && read_start(in, facts, got);
         std::fclose(in);
-        if (!read || state_version(FileStart, got) != STATE_NOT_ZSNES || got == RTS_SIZE) continue;
+        if (!read || got == RTS_SIZE) continue;
         const RomReport rom = report_rom(FileStart, got);
         if (rom.found && !is_never_a_rom(FileStart, got, facts.size) &&
             tell_state_emulator(FileStart, got).emulator == EMULATOR_NONE) {

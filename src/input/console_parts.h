@@ -1,7 +1,8 @@
 // The console's parts that a real-time save carries, as the reader of
 // whichever emulator saved the state leaves them: its memories where they
 // lie in the reader's own buffers, the three register pages and the latch
-// bytes, and the processor's registers. The resume frame and the record's
+// bytes (every reader fills them, ZSNES's through its translation), and the
+// processor's registers. The resume frame and the record's
 // writer work from these alone, whatever the emulator.
 #pragma once
 
@@ -38,9 +39,6 @@ struct ConsoleParts {
     const std::uint8_t* reg_p;
     const std::uint8_t* reg_e;   // the emulation flag in bit 0
     const std::uint8_t* reg_pc;
-    // The reader filled the register pages and latch bytes itself; else they
-    // are translated from the ZSNES image by build_register_pages.
-    bool pages_from_reader;
     // The state's record of its game: the SHA-256 of the ROM image as 64
     // lowercase hex characters, or nullptr where the state records none.
     const std::uint8_t* game_sha256;

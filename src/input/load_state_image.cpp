@@ -30,10 +30,10 @@ int load_state_image(const char* path)
     if (read_error) {
         return load_zsnes_state(path, got, size, read_error);
     }
-    const StateFile state = tell_state_emulator(StateFileBlock, got);
-    if (state.emulator != EMULATOR_ZSNES && state.emulator != EMULATOR_NONE) {
-        return load_told_state(path, state);
+    const StateFile state = tell_state_emulator(StateFileBlock, got, size);
+    if (state.emulator == EMULATOR_NONE) {
+        // No state: the ZSNES reader's refusal is the one scripts know.
+        return load_zsnes_state(path, got, size, read_error);
     }
-    // A ZSNES state, or no state: the ZSNES reader's refusal is the one scripts know.
-    return load_zsnes_state(path, got, size, read_error);
+    return load_told_state(path, state);
 }

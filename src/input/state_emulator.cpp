@@ -9,11 +9,18 @@
 #include "input/sound_parts.h"
 #include "input/state_container.h"
 #include "input/state_facts.h"
+#include "input/zsnes/describe_zsnes_state.h"
+#include "input/zsnes/load_zsnes_state.h"
 #include "input/zsnes/state_signature.h"
 
 namespace {
 
 bool holds_zsnes_state(const std::uint8_t* core, std::size_t size) { return state_version(core, size) != STATE_NOT_ZSNES; }
+int load_zsnes(const char* path, const StateFile& file) { return load_zsnes_state(path, file.core.size, file.size, false); }
+void describe_zsnes(const StateFile& file, StateFacts& facts)
+{
+    describe_zsnes_state(file.core.data, file.core.size, file.size, facts);
+}
 
 // Each reader's two entries, over the core's bytes.
 int load_snes9x(const char* path, const StateFile& file) { return load_snes9x_state(path, file.core, file.unwrap); }
@@ -43,7 +50,7 @@ struct EmulatorRow {
 // In the order they are tried; the first row whose test holds reads the file.
 constexpr EmulatorRow EmulatorRows[] = {
     // emulator         containers  the core's bytes begin with                            load          describe
-    {EMULATOR_ZSNES,   false,      holds_zsnes_state,   nullptr,     nullptr},          // "ZSNES Save State File V": its reader places its image itself
+    {EMULATOR_ZSNES,   false,      holds_zsnes_state,   load_zsnes,  describe_zsnes},   // "ZSNES Save State File V"
     {EMULATOR_SNES9X,  true,       holds_snes9x_state,  load_snes9x, describe_snes9x},  // "#!s9xsnp:"
     {EMULATOR_BSNES,   true,       holds_bsnes_state,   load_bsnes,  describe_bsnes},   // "BST1", a .bst, a .bsz
     {EMULATOR_MESEN2,  false,      holds_mesen2_state,  load_mesen2, describe_mesen2},  // "MSS"
@@ -59,11 +66,11 @@ const EmulatorRow* row_of(StateEmulator emulator)
 
 }  // namespace
 
-StateFile tell_state_emulator(std::uint8_t* file, std::size_t got)
+StateFile tell_state_emulator(std::uint8_t* file, std::size_t got, std::uint64_t size)
 {
     // Whatever the file, no sound processor or battery RAM of an earlier one.
     forget_sound_parts();
-    StateFile state = {EMULATOR_NONE, UnwrappedState{COMPRESSION_NONE, false, file, got}, UNWRAPPED};
+    StateFile state = {EMULATOR_NONE, UnwrappedState{COMPRESSION_NONE, false, file, got}, UNWRAPPED, size != 0 ? size : got};
     const bool contained = is_state_container(file, got);
     if (contained) {
         state.unwrap = unwrap_state_container(file, got, state.core);

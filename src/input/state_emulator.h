@@ -16,15 +16,16 @@ struct StateFile {
     StateEmulator emulator;
     UnwrappedState core;   // the core's bytes, the containers taken off
     UnwrapResult unwrap;   // UNWRAP_DAMAGED: a container that did not open whole
+    std::uint64_t size;    // the file's own size, which may be more than was read
 };
 
 // Over the first `got` bytes of the file (all of it, for any state read
-// here), inflating into the container's own block where there is one.
-StateFile tell_state_emulator(std::uint8_t* file, std::size_t got);
+// here), inflating into the container's own block where there is one;
+// `size` is the file's size where it is known, else `got`.
+StateFile tell_state_emulator(std::uint8_t* file, std::size_t got, std::uint64_t size = 0);
 
-// The state stage for a file of an emulator whose reader takes the whole
-// file (every one but ZSNES, whose reader places its image itself): -1 with
-// the console parts taken, or 0 with one message printed.
+// The state stage for a state file of any emulator: -1 with the console
+// parts and the register pages taken, or 0 with one message printed.
 int load_told_state(const char* path, const StateFile& file);
 
 // The reader's facts of such a file, its console parts taken where it reads.

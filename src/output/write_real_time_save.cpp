@@ -9,7 +9,6 @@
 #include "output/real_time_save.h"
 #include "platform/save_file.h"
 #include "stage_result.h"
-#include "translate/register_pages.h"
 #include "translate/resume_frame.h"
 
 namespace {

@@ -16,7 +16,6 @@
 #include "platform/stream_io.h"
 #include "real_time_save_layout.h"
 #include "stage_result.h"
-#include "translate/register_pages.h"
 
 namespace {
 
@@ -75,9 +74,6 @@ int read_parts(const char* path, PictureParts& parts)
     // A state: read as a conversion reads it, its refusals and messages too.
     if (load_state_image(path) == STAGE_FAILED) {
         return EXIT_STATE_FAILED;
-    }
-    if (!Console.pages_from_reader) {
-        build_register_pages();
     }
     parts = {Console.vram, Console.cgram, Console.oam, PpuRegisterPage, LatchBytes,
              CpuRegisterPage, DmaRegisterPage, Console.wram, nullptr, nullptr};

@@ -12,7 +12,6 @@
 #include "input/sound_parts.h"
 #include "resume/opcodes.h"
 #include "resume/sound_routine.h"
-#include "translate/register_pages.h"
 
 namespace {
 

@@ -25,7 +25,6 @@
 #include "resume/resume_rom.h"
 #include "resume/sound_routine.h"
 #include "stage_result.h"
-#include "translate/register_pages.h"
 #include "translate/resume_frame.h"
 
 namespace {
@@ -167,9 +166,6 @@ int run_resume_rom(const char* save_path, const char* rom_path, const char* outp
     }
     if (from_state) {
         // The save the conversion would write, with the ROM's tag.
-        if (!Console.pages_from_reader) {
-            build_register_pages();
-        }
         assemble_real_time_save(Save);
     }
     if (const int status = check_save_mode(save_path); status != EXIT_DONE) {

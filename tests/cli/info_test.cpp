@@ -167,7 +167,7 @@ TEST(Info, StatusesForMissingUnknownAndMixedFiles)
     const std::string v144_block = "File:          " + v144 + "\n"
                                    "Kind:          ZSNES save state V144 (this program cannot read it)\n"
                                    "Size:          199,699 bytes\n"
-                                   "Convertible:   no\n";
+                                   "Convertible:   no (a version this program cannot read)\n";
     struct Case { const char* name; std::vector<std::string> files; int status; std::string output; } cases[] = {
         {"a missing file", {missing}, 1, missing_block},
         {"an unknown file", {odd}, 2, odd_block},

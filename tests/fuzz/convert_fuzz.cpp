@@ -13,7 +13,6 @@
 
 #include "cli/run.h"
 #include "info/save_summary.h"
-#include "info/state_summary.h"
 #include "input/bsnes/bsnes_layout.h"
 #include "input/mesen2/mesen2_keys.h"
 #include "rom/rom_cartridge.h"
@@ -22,6 +21,7 @@
 #include "input/zsnes/state_layout.h"
 #include "support/bsnes_files.h"
 #include "support/snes9x_files.h"
+#include "support/state_processor.h"
 #include "support/zsnes_layouts.h"
 
 namespace {
@@ -344,10 +344,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(zero(save, 0x37800 + 0x34, 256 - 0x34), "$2134-$21FF are zero");
 
     // What --info reads back from the save is the state's processor.
-    const StateSummary from_state = summarize_state(file.data(), file.size(), file.size());
+    const ProcessorState from_state = state_processor(file);
     const SaveSummary from_save = summarize_save(save.data());
-    check(from_save.cpu == from_state.cpu, "--info on the save shows the state's processor values");
-    check(from_save.status_second == from_state.cpu.p, "both copies of P in the frame");
+    check(from_save.cpu == from_state, "--info on the save shows the state's processor values");
+    check(from_save.status_second == from_state.p, "both copies of P in the frame");
     return 0;
 }
 

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "info/save_summary.h"
-#include "info/state_summary.h"
 #include "info/unit_name.h"
 #include "support/files.h"
 #include "support/rom_images.h"
 #include "support/model.h"
 #include "support/process.h"
+#include "support/state_processor.h"
 
 TEST(SaveSummary, TheFrameOfAConvertedDemoGivesBackTheStatesProcessor)
 {
@@ -20,11 +20,11 @@ TEST(SaveSummary, TheFrameOfAConvertedDemoGivesBackTheStatesProcessor)
     const Bytes state = read_file(demo + "/demo.zst");
     const Bytes save = read_file(out);
     ASSERT_EQ(save.size(), SAVE_SIZE);
-    const StateSummary from_state = summarize_state(state.data(), state.size(), state.size());
+    const ProcessorState from_state = state_processor(state);
     const SaveSummary from_save = summarize_save(save.data());
-    EXPECT_TRUE(from_save.cpu == from_state.cpu);
-    EXPECT_EQ(from_save.reg_s, static_cast<std::uint16_t>(from_state.cpu.s - 7));
-    EXPECT_EQ(from_save.status_second, from_state.cpu.p);
+    EXPECT_TRUE(from_save.cpu == from_state);
+    EXPECT_EQ(from_save.reg_s, static_cast<std::uint16_t>(from_state.s - 7));
+    EXPECT_EQ(from_save.status_second, from_state.p);
     EXPECT_EQ(std::string(from_save.title, from_save.title + 14), "SAVEMORPH DEMO");
 }
 
@@ -36,8 +36,7 @@ TEST(SaveSummary, DecodesFramesAtTheEdgesOfTheStack)
         Bytes state = as_zsnes_state(random_bytes(STATE_SIZE, s0 + 9u));
         put16(state, 0x2D, s0);
         const Bytes save = model_real_time_save(state, rom);
-        const StateSummary from_state = summarize_state(state.data(), state.size(), state.size());
-        EXPECT_TRUE(summarize_save(save.data()).cpu == from_state.cpu) << "S0 " << s0;
+        EXPECT_TRUE(summarize_save(save.data()).cpu == state_processor(state)) << "S0 " << s0;
     }
 }
 

@@ -10,7 +10,7 @@
 #include "output/real_time_save.h"
 #include "stage_result.h"
 #include "support/files.h"
-#include "translate/register_pages.h"
+#include "input/zsnes/register_pages.h"
 
 namespace {
 

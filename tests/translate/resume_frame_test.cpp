@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "translate/register_pages.h"
+#include "input/zsnes/register_pages.h"
 #include "translate/resume_frame.h"
 #include "support/files.h"
 #include "translate/state_fixture.h"

@@ -8,6 +8,7 @@
 #include "input/console_parts.h"
 #include "input/input_messages.h"
 #include "input/zsnes/state_file.h"
+#include "input/zsnes/register_pages.h"
 #include "input/zsnes/state_image.h"
 #include "input/zsnes/zsnes_sound.h"
 #include "stage_result.h"
@@ -66,5 +67,7 @@ int load_zsnes_state(const char* path, std::size_t got, std::uint64_t size, bool
     take_zsnes_sound(StateFile, got, kind.layout);
     place_state_image(StateFile, kind.layout, StateImage);
     Console = ZsnesConsoleParts;
+    // Its fields translated into the register pages, as every reader leaves them.
+    build_register_pages();
     return STAGE_OK;
 }

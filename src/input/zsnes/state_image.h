@@ -34,7 +34,6 @@ inline constexpr ConsoleParts ZsnesConsoleParts = {
     StateFileBlock + ST_REG_P,
     StateFileBlock + ST_REG_E,
     StateFileBlock + ST_REG_PC,
-    false,
     nullptr,
 };
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "translate/object_size_table.h"
-#include "translate/register_pages.h"
+#include "input/zsnes/object_size_table.h"
+#include "input/zsnes/register_pages.h"
 #include "translate/state_fixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "input/zsnes/state_image.h"
-#include "translate/register_pages.h"
-#include "translate/translate_parts.h"
+#include "input/zsnes/register_pages.h"
+#include "input/zsnes/translate_parts.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "translate/register_pages.h"
+#include "input/zsnes/register_pages.h"
 
-#include "translate/translate_parts.h"
+#include "input/zsnes/translate_parts.h"
 
 void build_register_pages()
 {

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "input/zsnes/state_image.h"
-#include "translate/object_size_table.h"
-#include "translate/register_pages.h"
-#include "translate/translate_parts.h"
+#include "input/zsnes/object_size_table.h"
+#include "input/zsnes/register_pages.h"
+#include "input/zsnes/translate_parts.h"
 
 namespace {
 

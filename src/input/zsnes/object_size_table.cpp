@@ -1,4 +1,4 @@
-#include "translate/object_size_table.h"
+#include "input/zsnes/object_size_table.h"
 
 #include <cstdint>
 

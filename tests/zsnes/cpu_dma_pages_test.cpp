@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 
-#include "translate/register_pages.h"
+#include "input/zsnes/register_pages.h"
 #include "translate/state_fixture.h"
 
 TEST(CpuAndDmaPages, WholePagesForZeroFullAndOffsetPatternStates)
