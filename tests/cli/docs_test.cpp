@@ -25,7 +25,8 @@ TEST(Docs, EverySaveTheExamplesWriteHasANameTheUnitOffers)
 {
     // Any name with an S## extension; file.s01 is the placeholder of the synopsis.
     const std::regex save_name(R"([A-Za-z0-9_/.\\-]*[A-Za-z0-9_-]\.[sS][0-9][0-9]\b)");
-    for (const char* doc : {"README.md", "man/savemorph.1.in"}) {
+    for (const char* doc : {"README.md", "docs/info.md", "docs/resume-rom.md", "docs/picture.md", "docs/messages.md",
+                            "docs/formats.md", "man/savemorph.1.in"}) {
         const std::string text = text_of(SourceDir + "/" + doc);
         int seen = 0;
         for (auto it = std::sregex_iterator(text.begin(), text.end(), save_name); it != std::sregex_iterator(); ++it) {
