@@ -17,6 +17,7 @@
 #include "input/mesen2/mesen2_keys.h"
 #include "rom/rom_cartridge.h"
 #include "rom/rom_header.h"
+#include "rom/sha256.h"
 #include "input/snes9x/freeze_blocks.h"
 #include "input/zsnes/state_layout.h"
 #include "support/bsnes_files.h"
@@ -189,7 +190,8 @@ bool converted_unless_spoiled(const std::vector<std::uint8_t>& file, const std::
                               std::vector<std::uint8_t>& save)
 {
     const int status = convert(file, rom, save);
-    check(status == 0 || status == 1, "a state converts or is refused as a state");
+    // A spoiled byte in a state's record of its game refuses the ROM.
+    check(status == 0 || status == 1 || (spoiled && status == 2), "a state converts or is refused as a state");
     check(status != 1 || save.empty(), "a refused state leaves no output");
     if (status != 0) {
         check(spoiled, "an unspoiled state converts");
@@ -404,6 +406,12 @@ int fuzz_bsnes(std::uint8_t flags, const std::uint8_t* payload, std::size_t payl
     if (facts.family == FAMILY_MERCURY) {
         const char* profiles[] = {"Accuracy", "Balanced", "Performance"};
         put32(state, 4, 27);
+        // The game it records: the plain ROM's image, after its copier header.
+        const std::vector<std::uint8_t> game = plain_sf7_rom();
+        Sha256 sha;
+        sha256_start(sha);
+        sha256_take(sha, game.data() + 0x200, game.size() - 0x200);
+        sha256_text(sha, reinterpret_cast<char*>(state.data() + 8));
         std::memset(state.data() + 584, 0, 16);
         std::memcpy(state.data() + 584, profiles[layout], std::strlen(profiles[layout]));
     } else {
