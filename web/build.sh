@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Builds the page: the program's library as a WebAssembly module (Debian's
 # emscripten), then one self-contained savemorph.html with the module, the
-# page's script and style and the bundled pako and fflate inside, which
+# page's script and style and the bundled fflate inside, which
 # works opened from disk, offline. Writes build/site/savemorph.html and
 # build/site/index.html (the same page).
 #   web/build.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs   # the optimizer's acorn, from Debian's node packages
-[ -d web/node_modules/pako ] && [ -d web/node_modules/fflate ] || (cd web && npm ci --no-audit --no-fund >/dev/null)
-emcmake cmake -S . -B build-web -DSAVEMORPH_TESTS=OFF -DSAVEMORPH_WERROR=ON >/dev/null
+[ -d web/node_modules/fflate ] || (cd web && npm ci --no-audit --no-fund >/dev/null)
+# Built for size: the module is most of the page.
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DSAVEMORPH_TESTS=OFF -DSAVEMORPH_WERROR=ON >/dev/null
 cmake --build build-web -j --target savemorph_web >/dev/null
 mkdir -p build/site
 node - <<'NODE'
@@ -18,7 +19,6 @@ const read = (path) => fs.readFileSync(path, 'utf8');
 // Each part goes in through a function, so that no "$" in it is taken for a pattern.
 const parts = {
   '/*PAGE_CSS*/': read('web/page.css'),
-  '/*PAKO*/': read('web/node_modules/pako/dist/pako.min.js'),
   '/*FFLATE*/': read('web/node_modules/fflate/umd/index.js'),
   '/*MODULE*/': read('build-web/savemorph_web.js'),
   '/*GLUE*/': read('web/module.js'),

@@ -2,40 +2,93 @@
 // differential test): files go into the module's memory under the user's
 // names, the command line's arguments are passed as they are, and what the
 // program printed, its status and the files it wrote come back.
-/* global createSavemorph, pako */
+/* global createSavemorph, fflate */
 (function (root) {
   'use strict';
 
   const WORK = '/work';
   const KEEP_CHUNK = 0x1000;
 
-  // One gzip or zlib stream inflated by pako into the program's memory, as
-  // zlib inflates it on the command line: what fits in the kept block is
-  // kept, the rest counted, and the inflating stops past total_max.
+  // The check values the streams end with, which fflate does not test:
+  // gzip's CRC-32 (reflected, polynomial 0xEDB88320) and zlib's Adler-32.
+  const CRC_TABLE = new Int32Array(256).map(function (_, n) {
+    let c = n;
+    for (let k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320 ^ (c >>> 1) : c >>> 1;
+    return c;
+  });
+  function crc32(crc, bytes) {
+    let c = ~crc;
+    for (let i = 0; i < bytes.length; ++i) c = CRC_TABLE[(c ^ bytes[i]) & 0xFF] ^ (c >>> 8);
+    return ~c >>> 0;
+  }
+  const ADLER_BASE = 65521;
+  const ADLER_RUN = 5552;  // bytes summed before the sums could pass 2^32
+  function adler32(adler, bytes) {
+    let a = adler & 0xFFFF;
+    let b = adler >>> 16;
+    for (let at = 0; at < bytes.length; at += ADLER_RUN) {
+      const end = Math.min(at + ADLER_RUN, bytes.length);
+      for (let i = at; i < end; ++i) { a += bytes[i]; b += a; }
+      a %= ADLER_BASE;
+      b %= ADLER_BASE;
+    }
+    return ((b << 16) | a) >>> 0;
+  }
+  const word32le = (bytes, at) => (bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (bytes[at + 3] << 24)) >>> 0;
+  const word32be = (bytes, at) => ((bytes[at] << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3]) >>> 0;
+
+  // The wrapper as the program numbers it: 0 zlib, 1 gzip, 2 none (a ZIP entry's bare deflate).
+  const WRAPPED_ZLIB = 0;
+  const WRAPPED_GZIP = 1;
+  const GZIP_TRAILER = 8;   // CRC-32, then the size modulo 2^32
+  const ZLIB_TRAILER = 4;   // Adler-32, big-endian
+
+  // One stream inflated by fflate into the program's memory, as zlib
+  // inflates it on the command line: what fits in the kept block is kept,
+  // the rest counted, the inflating stopped past total_max, and the
+  // stream's own check value tested.
   function installInflate(Module) {
-    // The wrapper as the program numbers it: 0 zlib, 1 gzip, 2 none (a ZIP entry's bare deflate).
-    const WINDOW_BITS = [15, 16 + 15, -15];
     Module.savemorphInflate = function (input, inputSize, wrapper, keep, keepSize, totalAt, totalMax) {
       let total = Module.HEAPF64[totalAt >> 3];
+      const first = total;
       let over = false;
-      const inflater = new pako.Inflate({ windowBits: WINDOW_BITS[wrapper], chunkSize: 0x10000 });
-      inflater.onData = function (chunk) {
+      let ended = false;
+      let check = wrapper === WRAPPED_GZIP ? 0 : 1;
+      const onData = function (chunk, final) {
         if (over) return;
         const room = Math.max(0, keepSize - total);
         if (room > 0) Module.HEAPU8.set(chunk.subarray(0, Math.min(room, chunk.length)), keep + total);
         total += chunk.length;
-        if (total > totalMax) over = true;
+        if (total > totalMax) { over = true; return; }
+        if (wrapper === WRAPPED_GZIP) check = crc32(check, chunk);
+        else if (wrapper === WRAPPED_ZLIB) check = adler32(check, chunk);
+        if (final) ended = true;
       };
-      let ended = false;
-      inflater.onEnd = function (status) { ended = status === 0; };
-      // In small pieces, so that a bomb is stopped before it fills memory.
-      for (let at = 0; at < inputSize && !over && !ended && !inflater.err; at += KEEP_CHUNK) {
-        const end = Math.min(at + KEEP_CHUNK, inputSize);
-        inflater.push(Module.HEAPU8.slice(input + at, input + end), end === inputSize);
+      const bytes = Module.HEAPU8.subarray(input, input + inputSize);
+      const inflater = wrapper === WRAPPED_GZIP ? new fflate.Gunzip(onData)
+                     : wrapper === WRAPPED_ZLIB ? new fflate.Unzlib(onData) : new fflate.Inflate(onData);
+      try {
+        // In small pieces, so that a bomb is stopped before it fills memory.
+        for (let at = 0; at < inputSize && !over && !ended; at += KEEP_CHUNK) {
+          const end = Math.min(at + KEEP_CHUNK, inputSize);
+          inflater.push(bytes.slice(at, end), end === inputSize);
+        }
+      } catch (e) {
+        Module.HEAPF64[totalAt >> 3] = total;
+        return over ? 2 : 1;
       }
       Module.HEAPF64[totalAt >> 3] = total;
       if (over) return 2;
-      return ended && !inflater.err ? 0 : 1;
+      if (!ended) return 1;
+      // The trailer stands at the end of the input, which holds the one stream.
+      if (wrapper === WRAPPED_GZIP) {
+        const trailer = inputSize - GZIP_TRAILER;
+        if (trailer < 0 || word32le(bytes, trailer) !== check || word32le(bytes, trailer + 4) !== ((total - first) % 0x100000000)) return 1;
+      } else if (wrapper === WRAPPED_ZLIB) {
+        const trailer = inputSize - ZLIB_TRAILER;
+        if (trailer < 0 || word32be(bytes, trailer) !== check) return 1;
+      }
+      return 0;
     };
   }
 

@@ -7,7 +7,7 @@
 
 // zlib's fastest level: a frame's rows are mostly runs, and its file stays
 // a few KiB; the default level takes more than twice the time for a smaller
-// one. pako, a port of zlib, gives the same bytes at the same level.
+// one. The page's fflate writes a stream of the same bytes at that level.
 inline constexpr int DEFLATE_LEVEL = 1;
 
 // The zlib stream of `size` bytes into `out`, which has `room` bytes: its

@@ -1,4 +1,6 @@
-// Compressing in the browser, through the page's bundled pako.
+// Compressing in the browser, through the page's bundled fflate: a zlib
+// stream of the same bytes, though not bit for bit the one zlib itself
+// writes (a PNG's pixels are the command line's; its IDAT may differ).
 #include "platform/deflate.h"
 
 #include <cstddef>
@@ -8,7 +10,7 @@
 namespace {
 
 EM_JS(int, page_deflate, (const std::uint8_t* input, std::size_t size, std::uint8_t* out, std::size_t room, int level), {
-    const stream = pako.deflate(HEAPU8.subarray(input, input + size), { level: level });
+    const stream = fflate.zlibSync(HEAPU8.subarray(input, input + size), { level: level });
     if (stream.length > room) return 0;
     HEAPU8.set(stream, out);
     return stream.length;

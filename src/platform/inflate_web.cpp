@@ -1,7 +1,8 @@
-// Inflating in the browser, where the page's bundled pako does it: the
-// page's Module.savemorphInflate inflates one gzip or zlib stream from the
-// program's memory, keeping what fits in the sink's block and counting the
-// rest, as zlib's inflating does on the command line.
+// Inflating in the browser, where the page's bundled fflate does it: the
+// page's Module.savemorphInflate inflates one gzip, zlib or bare deflate
+// stream from the program's memory, keeping what fits in the sink's block
+// and counting the rest, and tests its check value, as zlib's inflating
+// does on the command line.
 #include "platform/inflate.h"
 
 #include <cstddef>

@@ -10,6 +10,7 @@ import fs from 'fs';
 import net from 'net';
 import os from 'os';
 import path from 'path';
+import { samePicture } from './png.mjs';
 
 const require = createRequire(import.meta.url);
 const fflate = require('../node_modules/fflate');
@@ -121,7 +122,7 @@ try {
     fs.rmSync(dir, { recursive: true });
     return bytes;
   })();
-  check(Buffer.compare(shown, pictureExpected) === 0, 'the converted save\'s picture is shown, the command line\'s PNG');
+  check(samePicture(shown, pictureExpected), 'the converted save\'s picture is shown, the command line\'s picture');
   check((await page.textContent('#info')).includes('Kind:          ZSNES save state V0.6'), 'the information blocks are shown');
 
   // 2. The Resume ROM download is --resume-rom's image of that save.
@@ -223,13 +224,14 @@ try {
   check(await page.isDisabled('#convert') && await page.isDisabled('#resume-rom'), 'all files taken out at once');
 
   // 5a'. Choosing a state's ROM redraws its picture with that ROM: the
-  // state's HDMA channel 7, turned to BG1's scroll ($4371 = $0D), reads its
-  // table from ROM.
+  // state's HDMA channel 7, turned to $2100 (mode 0, $4370-$4371 = 00 00),
+  // reads its table from the game's code at $00:8000 ($4372-$4373), which
+  // changes the brightness line by line.
   await fresh(page, served);
-  const hdmaState = path.join(os.tmpdir(), 'SCROLLED.zst');
-  const scrolled = Buffer.from(fs.readFileSync(mixedState));
-  scrolled[0xED + 0x71] = 0x0D;
-  fs.writeFileSync(hdmaState, scrolled);
+  const hdmaState = path.join(os.tmpdir(), 'BRIGHT.zst');
+  const bright = Buffer.from(fs.readFileSync(mixedState));
+  bright.set([0x00, 0x00, 0x00, 0x80], 0xED + 0x70);
+  fs.writeFileSync(hdmaState, bright);
   await page.setInputFiles('#file-input', [hdmaState, edgeRom, mixedRom]);
   await page.waitForFunction(() => document.querySelectorAll('#file-list li').length === 3 && document.querySelector('#pictures figcaption'));
   check((await page.textContent('#pictures figcaption')).includes('add the game\'s ROM'), 'a state without its ROM asks for it under its picture');
@@ -238,7 +240,7 @@ try {
   const redrawn = Buffer.from((await page.getAttribute('#pictures img', 'src')).split(',')[1], 'base64');
   const drawnWithRom = cli(['--picture', 's.state', 'p.png', 'g.sfc'], { 's.state': hdmaState, 'g.sfc': mixedRom }, 'p.png');
   const drawnWithout = cli(['--picture', 's.state', 'p.png'], { 's.state': hdmaState }, 'p.png');
-  check(Buffer.compare(redrawn, drawnWithRom.bytes) === 0 && Buffer.compare(redrawn, drawnWithout.bytes) !== 0,
+  check(samePicture(redrawn, drawnWithRom.bytes) && !samePicture(redrawn, drawnWithout.bytes),
         'choosing the state\'s ROM redraws its picture with that ROM');
   fs.rmSync(hdmaState);
 
@@ -282,7 +284,7 @@ try {
   const stateShown = Buffer.from((await page.getAttribute('#pictures img[alt*="REGTEST_MIXED_ra114.state"]', 'src')).split(',')[1], 'base64');
   const stateDrawn = cli(['--picture', 's.state', 'p.png', 'g.sfc'],
                          { 's.state': path.join(snes9x, 'REGTEST_MIXED_ra114.state'), 'g.sfc': mixedRom }, 'p.png');
-  check(Buffer.compare(stateShown, stateDrawn.bytes) === 0, 'a picture with HDMA from ROM is drawn with the ROM the page has');
+  check(samePicture(stateShown, stateDrawn.bytes), 'a picture with HDMA from ROM is drawn with the ROM the page has');
 
   // A game that declares battery RAM: Resume ROM from its Snes9x state gives
   // one ZIP of the image and the .srm, each the command line's.

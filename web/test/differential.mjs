@@ -6,10 +6,11 @@ import { spawnSync } from 'child_process';
 import fs from 'fs';
 import os from 'os';
 import path from 'path';
+import { samePicture } from './png.mjs';
 
 const require = createRequire(import.meta.url);
 const [build, shared] = process.argv.slice(2);
-globalThis.pako = require('../node_modules/pako');
+globalThis.fflate = require('../node_modules/fflate');
 globalThis.createSavemorph = require(path.resolve('build-web/savemorph_web.js'));
 const { load } = require('../module.js');
 
@@ -69,6 +70,21 @@ for (const name of ['EDGE', 'MIXED']) {
 }
 const gz = read(path.join(snes9x, 'REGTEST_MIXED_s9x163.000'));
 convert('a damaged gzip state', 'cut.000', cut(gz, gz.length / 2), 'game.sfc', read(path.join(zsnes, 'REGTEST_MIXED.sfc')));
+// The streams' own check values: a gzip stream's CRC-32, an RZIP chunk's
+// Adler-32, each with one bit turned, are refused as the command line refuses them.
+const badCrc = gz.slice();
+badCrc[badCrc.length - 8] ^= 0x01;
+convert('a gzip state of a wrong CRC-32', 'crc.000', badCrc, 'game.sfc', read(path.join(zsnes, 'REGTEST_MIXED.sfc')));
+const rzip = read(path.join(snes9x, 'REGTEST_MIXED_ra114.state'));
+const firstChunk = 20;  // "#RZIPv\x01#", the chunk size, the total size (8 bytes)
+const badAdler = rzip.slice();
+const chunkEnd = firstChunk + 4 + (rzip[firstChunk] | (rzip[firstChunk + 1] << 8) | (rzip[firstChunk + 2] << 16) | (rzip[firstChunk + 3] << 24));
+badAdler[chunkEnd - 1] ^= 0x01;
+convert('an RZIP state of a wrong Adler-32', 'adler.state', badAdler, 'game.sfc', read(path.join(zsnes, 'REGTEST_MIXED.sfc')));
+// A .bsz repacked with its state deflated, as a ZIP tool writes it.
+const deflatedBsz = fflate.zipSync({ 'readme.txt': [new TextEncoder().encode('hi'), { level: 0 }],
+                                     'Quick/Slot 1.bst': fflate.unzipSync(read(path.join(bsnes, 'REGTEST_MIXED_bsnes115.bsz')))['Quick/Slot 1.bst'] });
+convert('a deflated .bsz entry after a readme', 'game.bsz', deflatedBsz, 'game.sfc', read(path.join(zsnes, 'REGTEST_MIXED.sfc')));
 convert('a cut ZSNES state', 'cut.zst', cut(read(path.join(zsnes, 'REGTEST_EDGE_v151.zst')), 230000), 'game.sfc',
         read(path.join(zsnes, 'REGTEST_EDGE.sfc')));
 convert('no state at all', 'notes.txt', new TextEncoder().encode('not a state\n'), 'game.sfc',
@@ -95,8 +111,10 @@ for (const c of cases) {
   const cliOut = c.out && fs.existsSync(path.join(dir, c.out)) ? new Uint8Array(fs.readFileSync(path.join(dir, c.out))) : null;
   fs.rmSync(dir, { recursive: true });
   const webOut = c.out ? web.files[c.out] || null : null;
+  // A picture is the same picture; any other file the same bytes.
   const sameBytes = (cliOut === null && webOut === null) ||
-                    (cliOut !== null && webOut !== null && Buffer.compare(Buffer.from(cliOut), Buffer.from(webOut)) === 0);
+                    (cliOut !== null && webOut !== null &&
+                     (c.out.endsWith('.png') ? samePicture(cliOut, webOut) : Buffer.compare(Buffer.from(cliOut), Buffer.from(webOut)) === 0));
   const faults = [];
   if (cli.status !== web.status) faults.push(`status ${cli.status} on the command line, ${web.status} in the page`);
   if (cli.stdout.toString() !== web.output) faults.push(`messages differ:\n${JSON.stringify(cli.stdout.toString())}\n${JSON.stringify(web.output)}`);
