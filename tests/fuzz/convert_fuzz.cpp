@@ -19,6 +19,7 @@
 #include "rom/rom_header.h"
 #include "rom/sha256.h"
 #include "input/snes9x/freeze_blocks.h"
+#include "input/snes9x/freeze_fields.h"
 #include "input/zsnes/state_layout.h"
 #include "support/bsnes_files.h"
 #include "support/snes9x_files.h"
@@ -131,17 +132,22 @@ int convert(const std::vector<std::uint8_t>& state, const std::vector<std::uint8
     return status;
 }
 
-// Freeze data of the blocks' lengths, the blocks tiled from the payload,
-// and where each block's bytes begin in it.
-std::vector<std::uint8_t> freeze_data(const std::uint8_t* payload, std::size_t size, int version)
+// Freeze data of a layout's block lengths, the blocks tiled from the
+// payload, and where each block's bytes begin in it.
+std::size_t freeze_length(const FreezeLayoutRow& row, int block)
+{
+    return row.length[block] == ANY_LENGTH ? 8 : row.length[block];
+}
+
+std::vector<std::uint8_t> freeze_data(const std::uint8_t* payload, std::size_t size, const FreezeLayoutRow& row, int version)
 {
     std::vector<std::uint8_t> data;
     char head[32];
     std::snprintf(head, sizeof head, "#!s9xsnp:%04d\n", version);
     data.insert(data.end(), head, head + 14);
-    for (const FreezeBlockRule& rule : FreezeBlockRules) {
-        const std::size_t length = rule.length == ANY_LENGTH ? 8 : rule.length;
-        std::snprintf(head, sizeof head, "%s:%06zu:", rule.name, length);
+    for (int i = 0; i < FREEZE_BLOCK_COUNT; ++i) {
+        const std::size_t length = freeze_length(row, i);
+        std::snprintf(head, sizeof head, "%s:%06zu:", FreezeBlockNames[i], length);
         data.insert(data.end(), head, head + 11);
         std::vector<std::uint8_t> bytes(length);
         tile(bytes, payload, size);
@@ -150,11 +156,11 @@ std::vector<std::uint8_t> freeze_data(const std::uint8_t* payload, std::size_t s
     return data;
 }
 
-std::size_t block_at(int block)
+std::size_t block_at(const FreezeLayoutRow& row, int block)
 {
     std::size_t at = 14;
     for (int i = 0; i < block; ++i) {
-        at += 11 + (FreezeBlockRules[i].length == ANY_LENGTH ? 8 : FreezeBlockRules[i].length);
+        at += 11 + freeze_length(row, i);
     }
     return at + 11;
 }
@@ -355,7 +361,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 int fuzz_snes9x(std::uint8_t flags, const std::uint8_t* payload, std::size_t payload_size)
 {
-    const std::vector<std::uint8_t> freeze = freeze_data(payload, payload_size, (flags & 0x80) ? 14 : 11);
+    // Every layout, each with its first version or (flag 0x80) its last.
+    const FreezeLayout layout = static_cast<FreezeLayout>(payload[payload_size / 2] % FREEZE_LAYOUT_COUNT);
+    const FreezeLayoutRow& row = FreezeLayouts[layout];
+    const std::vector<std::uint8_t> freeze = freeze_data(payload, payload_size, row, (flags & 0x80) ? row.last_version : row.first_version);
     std::vector<std::uint8_t> file;
     switch ((flags >> 4) & 3) {
     case 0: file = freeze; break;
@@ -378,13 +387,15 @@ int fuzz_snes9x(std::uint8_t flags, const std::uint8_t* payload, std::size_t pay
     check(save.size() == SAVE_SIZE, "the save is 229,376 bytes");
     if (spoiled) return 0;  // a spoiled byte in the data itself may convert
 
-    const std::size_t ram = block_at(BLOCK_RAM), vra = block_at(BLOCK_VRA);
-    const std::size_t ppu = block_at(BLOCK_PPU), reg = block_at(BLOCK_REG);
+    const std::size_t ram = block_at(row, BLOCK_RAM), vra = block_at(row, BLOCK_VRA);
+    const std::size_t ppu = block_at(row, BLOCK_PPU), reg = block_at(row, BLOCK_REG);
+    const PpuLayout column = layout == FREEZE_SNES9X_157 ? PPU_VERSION_11 : PPU_VERSION_6;
     check(same(save, 0x10000, freeze, ram + 0x10000, 0x10000), "wram_7f is the RAM block's bank $7F");
     check(same(save, 0x20000, freeze, vra, 0x10000), "vram is the VRA block");
-    check(same(save, 0x37D00, freeze, ppu + 2003, 544), "oam is the PPU block's OAM");
+    check(same(save, 0x37D00, freeze, ppu + PpuFieldAt[PPU_OAM_DATA][column], 544), "oam is the PPU block's OAM");
     for (std::size_t i = 0; i < 512; i += 2) {
-        check(word(save, 0x37B00 + i) == be16(freeze, ppu + 64 + i), "cgram is the PPU block's colours, little-endian");
+        check(word(save, 0x37B00 + i) == (be16(freeze, ppu + PpuFieldAt[PPU_CGDATA][column] + i) & 0x7FFF),
+              "cgram is the PPU block's colours, little-endian");
     }
     const std::uint16_t s0 = be16(freeze, reg + 8);
     check(word(save, 0x37FF6) == static_cast<std::uint16_t>(s0 - 7), "reg_s is S minus 7");

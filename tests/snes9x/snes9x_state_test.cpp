@@ -99,12 +99,18 @@ TEST(Snes9xStates, EachFileThatCannotBeReadIsRefusedWithItsMessage)
              std::copy_n("002651", 6, f.begin() + static_cast<long>(ppu - 7));
              return f;
          }, damaged},
-        {"version 9, a block missing", [&] {
+        {"version 5, a block missing", [&] {
+             Bytes f = raw;
+             std::copy_n("0005", 4, f.begin() + 9);
+             f.erase(f.begin() + static_cast<long>(ppu - 11), f.begin() + static_cast<long>(ppu + 2652));
+             return f;
+         }, "is a Snes9x state of version 5, which this program cannot read."},
+        {"version 9 (Snes9x 1.55), a block missing", [&] {
              Bytes f = raw;
              std::copy_n("0009", 4, f.begin() + 9);
              f.erase(f.begin() + static_cast<long>(ppu - 11), f.begin() + static_cast<long>(ppu + 2652));
              return f;
-         }, "is a Snes9x state of version 9, which this program cannot read."},
+         }, damaged},
         {"the freeze data cut inside RAM", [&] { return Bytes(raw.begin(), raw.begin() + static_cast<long>(ram + 1000)); }, damaged},
         {"the gzip stream cut short", [&] { return Bytes(gzip.begin(), gzip.begin() + static_cast<long>(gzip.size() / 2)); }, damaged},
         {"the gzip stream with a byte spoiled", [&] {

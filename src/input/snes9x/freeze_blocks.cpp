@@ -25,10 +25,9 @@ long decimal(const std::uint8_t* text, std::size_t digits)
 
 // A block's head at `head`, with `left` bytes from there: its length and
 // the head's own size, or false when the head is not whole or not well formed.
-bool block_head(const std::uint8_t* head, std::size_t left, const FreezeBlockRule& rule, std::size_t& length,
-                std::size_t& head_size)
+bool block_head(const std::uint8_t* head, std::size_t left, const char* name, std::size_t& length, std::size_t& head_size)
 {
-    if (left < BLOCK_HEAD_SIZE || std::memcmp(head, rule.name, BLOCK_NAME_SIZE) != 0 || head[BLOCK_NAME_SIZE] != ':') {
+    if (left < BLOCK_HEAD_SIZE || std::memcmp(head, name, BLOCK_NAME_SIZE) != 0 || head[BLOCK_NAME_SIZE] != ':') {
         return false;
     }
     const std::uint8_t* digits = head + BLOCK_NAME_SIZE + 1;
@@ -46,6 +45,30 @@ bool block_head(const std::uint8_t* head, std::size_t left, const FreezeBlockRul
     }
     length = static_cast<std::size_t>(value);
     return true;
+}
+
+bool lengths_are(const FreezeData& freeze, const FreezeLayoutRow& row)
+{
+    for (int i = 0; i < FREEZE_BLOCK_COUNT; ++i) {
+        if (row.length[i] != ANY_LENGTH && freeze.length[i] != row.length[i]) return false;
+    }
+    return true;
+}
+
+// The row of the version whose lengths the blocks have; a version past the
+// table's is read where its blocks are the latest row's.
+bool choose_freeze_layout(FreezeData& freeze)
+{
+    for (int l = 0; l < FREEZE_LAYOUT_COUNT; ++l) {
+        const FreezeLayoutRow& row = FreezeLayouts[l];
+        const bool version_fits = (freeze.version >= row.first_version && freeze.version <= row.last_version) ||
+                                  (l == FREEZE_SNES9X_157 && freeze.version > FREEZE_LAST_VERSION_READ);
+        if (version_fits && lengths_are(freeze, row)) {
+            freeze.layout = static_cast<FreezeLayout>(l);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -77,14 +100,12 @@ FreezeRead read_freeze_blocks(std::uint8_t* data, std::size_t size, FreezeData& 
     freeze.version = static_cast<int>(decimal(data + FREEZE_SIGNATURE_SIZE, FREEZE_VERSION_DIGITS));
     std::size_t at = FREEZE_HEADER_SIZE;
     for (int i = 0; i < FREEZE_BLOCK_COUNT; ++i) {
-        const FreezeBlockRule& rule = FreezeBlockRules[i];
         if (size - at < BLOCK_HEAD_SIZE) {
             return FREEZE_CUT;
         }
         std::size_t length = 0;
         std::size_t head_size = 0;
-        if (!block_head(data + at, size - at, rule, length, head_size) ||
-            (rule.length != ANY_LENGTH && length != rule.length)) {
+        if (!block_head(data + at, size - at, FreezeBlockNames[i], length, head_size)) {
             return FREEZE_OTHER_LAYOUT;
         }
         at += head_size;
@@ -96,5 +117,5 @@ FreezeRead read_freeze_blocks(std::uint8_t* data, std::size_t size, FreezeData& 
         at += length;
     }
     freeze.more_blocks = at < size;
-    return FREEZE_READ;
+    return choose_freeze_layout(freeze) ? FREEZE_READ : FREEZE_OTHER_LAYOUT;
 }

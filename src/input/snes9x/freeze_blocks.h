@@ -1,9 +1,10 @@
 // Snes9x's freeze data: "#!s9xsnp:NNNN" and a line feed (NNNN the decimal
 // version), then blocks, each a three-letter name, ':', its length as six
 // decimal digits, ':', and its bytes. The console's parts stand in the
-// blocks up to TIM, in this order and of these lengths in every version
-// read here (11, 12, 14: 13 and 14 changed only an MSU-1 block); chip,
-// screenshot and movie blocks may follow, and are not read.
+// blocks up to TIM, in this order, of the lengths of one row of the layout
+// table below: the emulator's versions 6-14, from Snes9x 1.52 and the
+// snes9x2010 core to the current one (13 and 14 changed only an MSU-1
+// block); chip, screenshot and movie blocks may follow, and are not read.
 #pragma once
 
 #include <cstddef>
@@ -42,42 +43,57 @@ enum FreezeBlock {
     FREEZE_BLOCK_COUNT,
 };
 
-inline constexpr std::size_t ANY_LENGTH = 0;
-struct FreezeBlockRule {
-    char name[BLOCK_NAME_SIZE + 1];
-    std::size_t length;
-};
-inline constexpr FreezeBlockRule FreezeBlockRules[FREEZE_BLOCK_COUNT] = {
-    {"NAM", ANY_LENGTH},
-    {"CPU", 48},
-    {"REG", 16},
-    {"PPU", 2652},
-    {"DMA", 152},
-    {"VRA", 65536},
-    {"RAM", 131072},
-    {"SRA", 524288},
-    {"FIL", 32768},
-    {"SND", 66560},
-    {"CTL", 91},
-    {"TIM", 70},
+// The layouts, each a row of block lengths; the version number says which
+// rows it may be, the lengths which one it is (version 10 is snes9x2010's
+// or Snes9x 1.56's).
+enum FreezeLayout {
+    FREEZE_SNES9X_152,   // version 6
+    FREEZE_SNES9X_153,   // 7
+    FREEZE_SNES9X_154,   // 8 and 9: Snes9x 1.54 and 1.55, the same bytes
+    FREEZE_SNES9X_156,   // 10
+    FREEZE_SNES9X2010,   // 10: the snes9x2010 core
+    FREEZE_SNES9X_157,   // 11-14: Snes9x 1.57 and later
+    FREEZE_LAYOUT_COUNT,
 };
 
-// The versions whose blocks up to TIM are the table's: a file of one of
-// them whose blocks do not match it is damaged, not of another version.
-inline constexpr int FREEZE_FIRST_VERSION_READ = 11;
+inline constexpr std::size_t ANY_LENGTH = 0;
+inline constexpr char FreezeBlockNames[FREEZE_BLOCK_COUNT][BLOCK_NAME_SIZE + 1] = {
+    "NAM", "CPU", "REG", "PPU", "DMA", "VRA", "RAM", "SRA", "FIL", "SND", "CTL", "TIM",
+};
+
+struct FreezeLayoutRow {
+    const char* name;      // as --info names the emulator (version 9 is Snes9x 1.55's)
+    int first_version, last_version;
+    std::size_t length[FREEZE_BLOCK_COUNT];
+};
+inline constexpr FreezeLayoutRow FreezeLayouts[FREEZE_LAYOUT_COUNT] = {
+    //                       versions  NAM         CPU REG PPU   DMA  VRA    RAM     SRA     FIL    SND    CTL TIM
+    {"Snes9x 1.52",          6, 6,   {ANY_LENGTH, 56, 16, 2649, 152, 65536, 131072, 131072, 32768, 69640, 86, 61}},
+    {"Snes9x 1.53",          7, 7,   {ANY_LENGTH, 48, 16, 2649, 152, 65536, 131072, 131072, 32768, 69640, 86, 66}},
+    {"Snes9x 1.54",          8, 9,    {ANY_LENGTH, 48, 16, 2649, 152, 65536, 131072, 131072, 32768, 66560, 86, 66}},
+    {"Snes9x 1.56",          10, 10, {ANY_LENGTH, 48, 16, 2649, 152, 65536, 131072, 131072, 32768, 66560, 91, 66}},
+    {"the snes9x2010 core",  10, 10, {ANY_LENGTH, 44, 16, 2649, 152, 65536, 131072, 524288, 32768, 69640, 85, 61}},
+    {"Snes9x 1.57 or later", 11, 14, {ANY_LENGTH, 48, 16, 2652, 152, 65536, 131072, 524288, 32768, 66560, 91, 70}},
+};
+
+// The versions read: a file of one of them whose blocks fit none of its
+// rows is damaged, not of another version. A later version whose blocks
+// are those of versions 11-14 is read as they are.
+inline constexpr int FREEZE_FIRST_VERSION_READ = 6;
 inline constexpr int FREEZE_LAST_VERSION_READ = 14;
 bool is_freeze_version_read(int version);
 
 // The blocks found, in place in the data.
 struct FreezeData {
     int version;
+    FreezeLayout layout;
     std::uint8_t* block[FREEZE_BLOCK_COUNT];
     std::size_t length[FREEZE_BLOCK_COUNT];
     bool more_blocks;  // chip, screenshot or movie blocks follow TIM
 };
 
 enum FreezeRead {
-    FREEZE_READ,          // every block of the table, of its length
+    FREEZE_READ,          // every block of a layout's row, of its length
     FREEZE_NOT_FREEZE,    // no freeze signature
     FREEZE_OTHER_LAYOUT,  // a block missing, out of order or of another length
     FREEZE_CUT,           // the data ends inside the blocks

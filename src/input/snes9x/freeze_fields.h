@@ -18,22 +18,43 @@ inline constexpr std::uint32_t REG_Y = 12;   // 2: index Y
 inline constexpr std::uint32_t REG_PC = 14;  // 2: program counter
 inline constexpr std::uint16_t REG_PW_EMULATION_BIT = 0x0100;
 
-// PPU (2,652 bytes): the picture unit, decoded
+// PPU (2,652 bytes in versions 11-14, 2,649 in 6-10): the picture unit,
+// decoded. Versions 6-10 lack CGSavedByte (at 63) and VRAMReadBuffer:
+// their fields from CGDATA on sit one byte earlier.
 inline constexpr std::uint32_t PPU_BG_FIRST = 14;            // BG[0], then BG[1]-BG[3], 11 bytes each
 inline constexpr std::uint32_t PPU_BG_SIZE = 11;
 inline constexpr std::uint32_t PPU_BG_HOFFSET = 2;           // 2: BGn horizontal scroll, within BG[n]
 inline constexpr std::uint32_t PPU_BG_VOFFSET = 4;           // 2: BGn vertical scroll, within BG[n]
-inline constexpr std::uint32_t PPU_CGDATA = 64;              // 512: 256 colours, big-endian words
-inline constexpr std::uint32_t PPU_OAM_DATA = 2003;          // 544: OAM, as the console's table
-inline constexpr std::uint32_t PPU_MATRIX_A = 2573;          // 2: mode 7 matrix A ($211B)
-inline constexpr std::uint32_t PPU_MATRIX_B = 2575;          // 2: $211C
-inline constexpr std::uint32_t PPU_MATRIX_C = 2577;          // 2: $211D
-inline constexpr std::uint32_t PPU_MATRIX_D = 2579;          // 2: $211E
-inline constexpr std::uint32_t PPU_CENTRE_X = 2581;          // 2: $211F
-inline constexpr std::uint32_t PPU_CENTRE_Y = 2583;          // 2: $2120
-inline constexpr std::uint32_t PPU_FIXED_RED = 2637;         // 1: the fixed colour's red intensity
-inline constexpr std::uint32_t PPU_FIXED_GREEN = 2638;       // 1: green
-inline constexpr std::uint32_t PPU_FIXED_BLUE = 2639;        // 1: blue
+
+enum PpuField {
+    PPU_CGDATA,      // 512: 256 colours, big-endian words
+    PPU_OAM_DATA,    // 544: OAM, as the console's table
+    PPU_MATRIX_A,    // 2: mode 7 matrix A ($211B)
+    PPU_MATRIX_B,    // 2: $211C
+    PPU_MATRIX_C,    // 2: $211D
+    PPU_MATRIX_D,    // 2: $211E
+    PPU_CENTRE_X,    // 2: $211F
+    PPU_CENTRE_Y,    // 2: $2120
+    PPU_FIXED_RED,   // 1: the fixed colour's red intensity
+    PPU_FIXED_GREEN, // 1: green
+    PPU_FIXED_BLUE,  // 1: blue
+    PPU_FIELD_COUNT,
+};
+enum PpuLayout { PPU_VERSION_11, PPU_VERSION_6, PPU_LAYOUT_COUNT };
+inline constexpr std::uint32_t PpuFieldAt[PPU_FIELD_COUNT][PPU_LAYOUT_COUNT] = {
+    //   11-14  6-10
+    {64, 63},       // CGDATA
+    {2003, 2002},   // OAMData
+    {2573, 2572},   // MatrixA
+    {2575, 2574},   // MatrixB
+    {2577, 2576},   // MatrixC
+    {2579, 2578},   // MatrixD
+    {2581, 2580},   // CentreX
+    {2583, 2582},   // CentreY
+    {2637, 2636},   // FixedColourRed
+    {2638, 2637},   // FixedColourGreen
+    {2639, 2638},   // FixedColourBlue
+};
 
 constexpr std::uint32_t ppu_bg_field(int n, std::uint32_t field) { return PPU_BG_FIRST + n * PPU_BG_SIZE + field; }
 

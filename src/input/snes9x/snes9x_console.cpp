@@ -19,30 +19,40 @@
 namespace {
 
 std::uint8_t Processor[CPU_SIZE];
+constexpr std::uint16_t CGRAM_COLOUR_BITS = 0x7FFF;  // bit 15 is no colour's: the console reads it 0
 std::uint8_t Cgram[CGRAM_SIZE];
 
+// A PPU field's place in the file's layout.
+PpuLayout PpuColumn = PPU_VERSION_11;
+std::uint32_t ppu_at(PpuField field) { return PpuFieldAt[field][PpuColumn]; }
+
 // The registers written twice, low byte first, in register order: FIL keeps
-// the second (high) byte, the PPU block the whole value.
+// the second (high) byte, the PPU block the whole value; the scrolls stand
+// where they do in every version, the mode 7 registers where the layout
+// puts them.
 struct WriteTwice {
     std::uint8_t page_byte;
-    std::uint32_t ppu_field;
+    std::uint32_t bg_field;  // within the PPU block, or 0 for a mode 7 register
+    PpuField mode7_field;
 };
 constexpr WriteTwice WriteTwiceRegisters[LATCH_BYTES_SIZE] = {
-    {0x0D, ppu_bg_field(0, PPU_BG_HOFFSET)},  // $210D, latch byte 0
-    {0x0E, ppu_bg_field(0, PPU_BG_VOFFSET)},  // $210E, latch byte 1
-    {0x0F, ppu_bg_field(1, PPU_BG_HOFFSET)},  // $210F, latch byte 2
-    {0x10, ppu_bg_field(1, PPU_BG_VOFFSET)},  // $2110, latch byte 3
-    {0x11, ppu_bg_field(2, PPU_BG_HOFFSET)},  // $2111, latch byte 4
-    {0x12, ppu_bg_field(2, PPU_BG_VOFFSET)},  // $2112, latch byte 5
-    {0x13, ppu_bg_field(3, PPU_BG_HOFFSET)},  // $2113, latch byte 6
-    {0x14, ppu_bg_field(3, PPU_BG_VOFFSET)},  // $2114, latch byte 7
-    {0x1B, PPU_MATRIX_A},                     // $211B, latch byte 8
-    {0x1C, PPU_MATRIX_B},                     // $211C, latch byte 9
-    {0x1D, PPU_MATRIX_C},                     // $211D, latch byte 10
-    {0x1E, PPU_MATRIX_D},                     // $211E, latch byte 11
-    {0x1F, PPU_CENTRE_X},                     // $211F, latch byte 12
-    {0x20, PPU_CENTRE_Y},                     // $2120, latch byte 13
+    {0x0D, ppu_bg_field(0, PPU_BG_HOFFSET), PPU_FIELD_COUNT},  // $210D, latch byte 0
+    {0x0E, ppu_bg_field(0, PPU_BG_VOFFSET), PPU_FIELD_COUNT},  // $210E, latch byte 1
+    {0x0F, ppu_bg_field(1, PPU_BG_HOFFSET), PPU_FIELD_COUNT},  // $210F, latch byte 2
+    {0x10, ppu_bg_field(1, PPU_BG_VOFFSET), PPU_FIELD_COUNT},  // $2110, latch byte 3
+    {0x11, ppu_bg_field(2, PPU_BG_HOFFSET), PPU_FIELD_COUNT},  // $2111, latch byte 4
+    {0x12, ppu_bg_field(2, PPU_BG_VOFFSET), PPU_FIELD_COUNT},  // $2112, latch byte 5
+    {0x13, ppu_bg_field(3, PPU_BG_HOFFSET), PPU_FIELD_COUNT},  // $2113, latch byte 6
+    {0x14, ppu_bg_field(3, PPU_BG_VOFFSET), PPU_FIELD_COUNT},  // $2114, latch byte 7
+    {0x1B, 0, PPU_MATRIX_A},                                   // $211B, latch byte 8
+    {0x1C, 0, PPU_MATRIX_B},                                   // $211C, latch byte 9
+    {0x1D, 0, PPU_MATRIX_C},                                   // $211D, latch byte 10
+    {0x1E, 0, PPU_MATRIX_D},                                   // $211E, latch byte 11
+    {0x1F, 0, PPU_CENTRE_X},                                   // $211F, latch byte 12
+    {0x20, 0, PPU_CENTRE_Y},                                   // $2120, latch byte 13
 };
+
+std::uint32_t twice_field(const WriteTwice& w) { return w.mode7_field == PPU_FIELD_COUNT ? w.bg_field : ppu_at(w.mode7_field); }
 
 // The data ports, whose bytes are no state: zero, as in every save.
 constexpr std::uint8_t PpuDataPorts[] = {0x04, 0x18, 0x19, 0x22};
@@ -50,7 +60,7 @@ constexpr std::uint8_t PpuDataPorts[] = {0x04, 0x18, 0x19, 0x22};
 // $2132 from the three intensities, the byte that one write would give.
 std::uint8_t fixed_colour(const std::uint8_t* ppu)
 {
-    return fixed_colour_byte(ppu[PPU_FIXED_RED], ppu[PPU_FIXED_GREEN], ppu[PPU_FIXED_BLUE]);
+    return fixed_colour_byte(ppu[ppu_at(PPU_FIXED_RED)], ppu[ppu_at(PPU_FIXED_GREEN)], ppu[ppu_at(PPU_FIXED_BLUE)]);
 }
 
 void take_ppu_page(const FreezeData& freeze)
@@ -64,7 +74,7 @@ void take_ppu_page(const FreezeData& freeze)
     }
     PpuRegisterPage[0x32] = fixed_colour(ppu);                               // $2132: FIL has the last write only
     for (std::size_t n = 0; n < LATCH_BYTES_SIZE; ++n) {
-        LatchBytes[n] = low8(read_u16be(ppu + WriteTwiceRegisters[n].ppu_field));
+        LatchBytes[n] = low8(read_u16be(ppu + twice_field(WriteTwiceRegisters[n])));
     }
 }
 
@@ -117,9 +127,9 @@ void take_processor(const FreezeData& freeze)
 // CGRAM: the console's little-endian words.
 void take_cgram(const FreezeData& freeze)
 {
-    const std::uint8_t* words = freeze.block[BLOCK_PPU] + PPU_CGDATA;
+    const std::uint8_t* words = freeze.block[BLOCK_PPU] + ppu_at(PPU_CGDATA);
     for (std::size_t i = 0; i < CGRAM_SIZE; i += 2) {
-        store_u16le(Cgram + i, read_u16be(words + i));
+        store_u16le(Cgram + i, read_u16be(words + i) & CGRAM_COLOUR_BITS);
     }
 }
 
@@ -127,11 +137,12 @@ void take_cgram(const FreezeData& freeze)
 
 void take_snes9x_console(const FreezeData& freeze)
 {
+    PpuColumn = freeze.layout == FREEZE_SNES9X_157 ? PPU_VERSION_11 : PPU_VERSION_6;
     take_ppu_page(freeze);
     take_cpu_page(freeze);
     take_dma_page(freeze);
     take_processor(freeze);
     take_cgram(freeze);
     Console = reader_console(freeze.block[BLOCK_RAM], freeze.block[BLOCK_VRA], Cgram,
-                             freeze.block[BLOCK_PPU] + PPU_OAM_DATA, Processor);
+                             freeze.block[BLOCK_PPU] + ppu_at(PPU_OAM_DATA), Processor);
 }

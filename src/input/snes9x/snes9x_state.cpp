@@ -59,7 +59,12 @@ void describe_snes9x_state(const Snes9xState& state, StateFacts& facts)
                             : unwrapped.rastate                         ? ", RetroArch container"
                                                                         : "";
     const bool versioned = state.verdict == SNES9X_READ || state.verdict == SNES9X_OTHER_VERSION;
-    if (versioned) {
+    if (state.verdict == SNES9X_READ && state.freeze.layout != FREEZE_SNES9X_157) {
+        // The older versions name the emulator that wrote them; 8 and 9 share one layout.
+        const bool one_55 = state.freeze.layout == FREEZE_SNES9X_154 && state.freeze.version == 9;
+        std::snprintf(facts.kind, sizeof facts.kind, "Snes9x state, version %d (%s)%s", state.freeze.version,
+                      one_55 ? "Snes9x 1.55" : FreezeLayouts[state.freeze.layout].name, container);
+    } else if (versioned) {
         std::snprintf(facts.kind, sizeof facts.kind, "Snes9x state, version %d%s", state.freeze.version, container);
     } else {
         std::snprintf(facts.kind, sizeof facts.kind, "Snes9x state%s", container);
@@ -77,7 +82,9 @@ void describe_snes9x_state(const Snes9xState& state, StateFacts& facts)
         // front end gave the game from memory), for pairing a ROM with it.
         char name[STATE_FACT_TEXT];
         file_name_text(state.freeze.block[BLOCK_NAM], state.freeze.length[BLOCK_NAM], name, sizeof name);
-        add_state_fact(facts, "ROM file:", name);
+        if (name[0] != '\0') {
+            add_state_fact(facts, "ROM file:", name);
+        }
     }
     if (facts.read && state.freeze.more_blocks) {
         add_state_fact(facts, "More blocks:", "after the console's (a co-processor, a screenshot or a movie); not carried");
