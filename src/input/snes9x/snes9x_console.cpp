@@ -54,9 +54,6 @@ constexpr WriteTwice WriteTwiceRegisters[LATCH_BYTES_SIZE] = {
 
 std::uint32_t twice_field(const WriteTwice& w) { return w.mode7_field == PPU_FIELD_COUNT ? w.bg_field : ppu_at(w.mode7_field); }
 
-// The data ports, whose bytes are no state: zero, as in every save.
-constexpr std::uint8_t PpuDataPorts[] = {0x04, 0x18, 0x19, 0x22};
-
 // $2132 from the three intensities, the byte that one write would give.
 std::uint8_t fixed_colour(const std::uint8_t* ppu)
 {
@@ -65,31 +62,12 @@ std::uint8_t fixed_colour(const std::uint8_t* ppu)
 
 void take_ppu_page(const FreezeData& freeze)
 {
-    const std::uint8_t* fil = freeze.block[BLOCK_FIL];
     const std::uint8_t* ppu = freeze.block[BLOCK_PPU];
-    std::fill(PpuRegisterPage, PpuRegisterPage + REGISTER_PAGE_SIZE, 0);
-    std::copy_n(fil + FIL_PPU_PORTS, FIL_PPU_PORT_COUNT, PpuRegisterPage);    // $2100-$2133 as written
-    for (const std::uint8_t port : PpuDataPorts) {
-        PpuRegisterPage[port] = 0;
-    }
+    take_fil_pages(freeze.block[BLOCK_FIL]);
     PpuRegisterPage[0x32] = fixed_colour(ppu);                               // $2132: FIL has the last write only
     for (std::size_t n = 0; n < LATCH_BYTES_SIZE; ++n) {
         LatchBytes[n] = low8(read_u16be(ppu + twice_field(WriteTwiceRegisters[n])));
     }
-}
-
-void take_cpu_page(const FreezeData& freeze)
-{
-    const std::uint8_t* fil = freeze.block[BLOCK_FIL];
-    std::fill(CpuRegisterPage, CpuRegisterPage + REGISTER_PAGE_SIZE, 0);
-    std::copy_n(fil + FIL_CPU_PORTS, FIL_CPU_PORT_COUNT, CpuRegisterPage);    // $4200-$420D as written
-    // As from a ZSNES state: the I/O port at its reset value, and no multiply,
-    // division or DMA started when the save is restored.
-    CpuRegisterPage[0x01] = 0xFF;                                            // $4201
-    CpuRegisterPage[0x03] = 0x00;                                            // $4203
-    CpuRegisterPage[0x06] = 0x00;                                            // $4206
-    CpuRegisterPage[0x0B] = 0x00;                                            // $420B
-    CpuRegisterPage[0x0D] &= 0x01;                                           // $420D: the ROM speed bit alone
 }
 
 void take_dma_page(const FreezeData& freeze)
@@ -135,11 +113,30 @@ void take_cgram(const FreezeData& freeze)
 
 }  // namespace
 
+void take_fil_pages(const std::uint8_t* fil)
+{
+    // The data ports, whose bytes are no state: zero, as in every save.
+    constexpr std::uint8_t PpuDataPorts[] = {0x04, 0x18, 0x19, 0x22};
+    std::fill(PpuRegisterPage, PpuRegisterPage + REGISTER_PAGE_SIZE, 0);
+    std::copy_n(fil + FIL_PPU_PORTS, FIL_PPU_PORT_COUNT, PpuRegisterPage);    // $2100-$2133 as written
+    for (const std::uint8_t port : PpuDataPorts) {
+        PpuRegisterPage[port] = 0;
+    }
+    std::fill(CpuRegisterPage, CpuRegisterPage + REGISTER_PAGE_SIZE, 0);
+    std::copy_n(fil + FIL_CPU_PORTS, FIL_CPU_PORT_COUNT, CpuRegisterPage);    // $4200-$420D as written
+    // As from a ZSNES state: the I/O port at its reset value, and no multiply,
+    // division or DMA started when the save is restored.
+    CpuRegisterPage[0x01] = 0xFF;                                            // $4201
+    CpuRegisterPage[0x03] = 0x00;                                            // $4203
+    CpuRegisterPage[0x06] = 0x00;                                            // $4206
+    CpuRegisterPage[0x0B] = 0x00;                                            // $420B
+    CpuRegisterPage[0x0D] &= 0x01;                                           // $420D: the ROM speed bit alone
+}
+
 void take_snes9x_console(const FreezeData& freeze)
 {
     PpuColumn = freeze.layout == FREEZE_SNES9X_157 ? PPU_VERSION_11 : PPU_VERSION_6;
     take_ppu_page(freeze);
-    take_cpu_page(freeze);
     take_dma_page(freeze);
     take_processor(freeze);
     take_cgram(freeze);
