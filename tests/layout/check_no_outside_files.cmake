@@ -2,10 +2,12 @@
 # nothing names the folder that may stand beside it.
 #   cmake -DSOURCE_DIR=. -P check_no_outside_files.cmake
 
+# Each pattern within its folder: a build folder in the checkout is not searched.
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}
-     ${SOURCE_DIR}/CMakeLists.txt ${SOURCE_DIR}/cmake/* ${SOURCE_DIR}/src/* ${SOURCE_DIR}/tests/*.cpp ${SOURCE_DIR}/tests/*.h
+     ${SOURCE_DIR}/cmake/* ${SOURCE_DIR}/src/* ${SOURCE_DIR}/tests/*.cpp ${SOURCE_DIR}/tests/*.h
      ${SOURCE_DIR}/tests/*.txt ${SOURCE_DIR}/tests/*.cmake ${SOURCE_DIR}/tests/*.sh ${SOURCE_DIR}/web/*.mjs ${SOURCE_DIR}/web/*.js
      ${SOURCE_DIR}/web/*.sh ${SOURCE_DIR}/bench/* ${SOURCE_DIR}/.ci/*)
+list(APPEND files CMakeLists.txt)
 set(faults "")
 foreach(file IN LISTS files)
   if(file MATCHES "node_modules/")
