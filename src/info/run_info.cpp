@@ -199,7 +199,7 @@ Outcome show_file(const char* path)
         return NOT_READ;
     }
     // A state of any emulator is read whole and described by its reader.
-    if (tell_state_emulator(FileStart, got).emulator != EMULATOR_NONE) {
+    if (tell_state_emulator(FileStart, got, size == SIZE_UNKNOWN ? 0 : size).emulator != EMULATOR_NONE) {
         return show_read_state(in, path, size, got);
     }
     if (got == RTS_SIZE) {

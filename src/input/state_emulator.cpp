@@ -5,6 +5,7 @@
 
 #include "input/bsnes/bsnes_state.h"
 #include "input/mesen2/mesen2_state.h"
+#include "input/snes9x/snes9x2005_state.h"
 #include "input/snes9x/snes9x_state.h"
 #include "input/sound_parts.h"
 #include "input/state_container.h"
@@ -39,21 +40,32 @@ void describe_mesen2(const StateFile& file, StateFacts& facts)
     describe_mesen2_state(read_mesen2_state(file.core.data, file.core.size), facts);
 }
 
+int load_snes9x2005(const char* path, const StateFile& file) { return load_snes9x2005_state(path, file.core, file.unwrap); }
+void describe_snes9x2005(const StateFile& file, StateFacts& facts)
+{
+    describe_snes9x2005_state(read_snes9x2005_state(file.core, file.unwrap), facts);
+}
+
 struct EmulatorRow {
     StateEmulator emulator;
     bool in_containers;  // its states come in gzip, RZIP or RASTATE containers
+    // Over the bytes read; a reader that tells its files by size alone is
+    // given the core's whole size, which may be more than was read.
     bool (*holds)(const std::uint8_t* core, std::size_t size);
+    bool by_size;
     int (*load)(const char* path, const StateFile& file);
     void (*describe)(const StateFile& file, StateFacts& facts);
 };
 
 // In the order they are tried; the first row whose test holds reads the file.
 constexpr EmulatorRow EmulatorRows[] = {
-    // emulator         containers  the core's bytes begin with                            load          describe
-    {EMULATOR_ZSNES,   false,      holds_zsnes_state,   load_zsnes,  describe_zsnes},   // "ZSNES Save State File V"
-    {EMULATOR_SNES9X,  true,       holds_snes9x_state,  load_snes9x, describe_snes9x},  // "#!s9xsnp:"
-    {EMULATOR_BSNES,   true,       holds_bsnes_state,   load_bsnes,  describe_bsnes},   // "BST1", a .bst, a .bsz
-    {EMULATOR_MESEN2,  false,      holds_mesen2_state,  load_mesen2, describe_mesen2},  // "MSS"
+    // emulator         containers  the core's bytes begin with      by size  load          describe
+    {EMULATOR_ZSNES,   false,      holds_zsnes_state,   false, load_zsnes,  describe_zsnes},   // "ZSNES Save State File V"
+    {EMULATOR_SNES9X,  true,       holds_snes9x_state,  false, load_snes9x, describe_snes9x},  // "#!s9xsnp:"
+    {EMULATOR_BSNES,   true,       holds_bsnes_state,   false, load_bsnes,  describe_bsnes},   // "BST1", a .bst, a .bsz
+    {EMULATOR_MESEN2,  false,      holds_mesen2_state,  false, load_mesen2, describe_mesen2},  // "MSS"
+    // No signature at all: last, told by the exact size of one of its builds.
+    {EMULATOR_SNES9X2005, true,    holds_snes9x2005_state, true, load_snes9x2005, describe_snes9x2005},
 };
 
 const EmulatorRow* row_of(StateEmulator emulator)
@@ -76,7 +88,8 @@ StateFile tell_state_emulator(std::uint8_t* file, std::size_t got, std::uint64_t
         state.unwrap = unwrap_state_container(file, got, state.core);
     }
     for (const EmulatorRow& row : EmulatorRows) {
-        if ((row.in_containers || !contained) && row.holds(state.core.data, state.core.size)) {
+        const std::size_t whole = contained ? state.core.size : static_cast<std::size_t>(state.size);
+        if ((row.in_containers || !contained) && row.holds(state.core.data, row.by_size ? whole : state.core.size)) {
             state.emulator = row.emulator;
             return state;
         }

@@ -251,9 +251,10 @@ TEST(ResumedPicture, StatesMesen2SavedResumeToThePicturesOfTheProgramsOwnRuns)
 
 TEST(ResumedPicture, StatesOfTheOlderSnes9xCoresResumeToThePicturesOfTheProgramsOwnRuns)
 {
-    // Each block format's layouts (1.52's and 1.53's, 1.54-1.56's, and
-    // snes9x2010's), of the two programs whose screens hold only what they
-    // wrote; the sound restored from each format's own block.
+    // Each format's layouts (1.52's and 1.53's, 1.54-1.56's, snes9x2010's,
+    // snes9x2005's structures), of the two programs whose screens hold only
+    // what they wrote; the sound restored from each format's own block,
+    // snes9x2005's older one left mute.
     if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
     const std::string cores = SAVEMORPH_SNES9X_CORES_FIXTURES, zsnes = SAVEMORPH_ZSNES_FIXTURES;
     TempDir dir;
@@ -261,14 +262,17 @@ TEST(ResumedPicture, StatesOfTheOlderSnes9xCoresResumeToThePicturesOfThePrograms
         const std::string rom = zsnes + "/REGTEST_" + std::string(program) + ".sfc";
         const CoreRun plain = run_on_snes_core(read_file(rom), PLAIN_FRAMES);
         ASSERT_TRUE(plain.ran) << plain.error;
-        for (const char* kind : {"s9x152", "s9x156", "s9x2010"}) {
+        struct Kind { const char* kind; bool sound; } kinds[] = {
+            {"s9x152", true}, {"s9x156", true}, {"s9x2010", true}, {"s9x2005plus-armhf", true}, {"s9x2005", false},
+        };
+        for (const auto& [kind, sound] : kinds) {
             // The resume ROM of the state itself: the save the conversion
             // writes, and the sound processor.
             const std::string label = std::string(kind) + "-" + program;
             const std::string state = cores + "/REGTEST_" + std::string(program) + "_" + kind + ".state";
             const RunResult made = run_program({"--resume-rom", state, rom, dir.path(label + ".sfc")});
             ASSERT_EQ(made.exit_status, 0) << label << ": " << made.output;
-            EXPECT_EQ(read_file(dir.path(label + ".sfc")).size(), 0x100000u) << label << ": no sound processor in the image";
+            EXPECT_EQ(read_file(dir.path(label + ".sfc")).size(), sound ? 0x100000u : 0x80000u) << label;
             const CoreRun resumed = run_on_snes_core(read_file(dir.path(label + ".sfc")), RESUMED_FRAMES + 60);
             ASSERT_TRUE(resumed.ran) << resumed.error;
             const std::size_t differ = differing_pixels(plain.last_frame, resumed.last_frame);

@@ -27,18 +27,26 @@ namespace {
 const std::string CoresDir = SAVEMORPH_SNES9X_CORES_FIXTURES;
 const std::string ZsnesDir = SAVEMORPH_ZSNES_FIXTURES;
 
-// The raw files of the block formats, each with what --info calls it.
-struct BlockKind {
+// The raw files of every core and build, each with what --info calls it
+// and whether a resume ROM takes its sound processor.
+struct CoreKind {
     const char* kind;
     const char* info;
+    bool sound;
 };
-const BlockKind BlockKinds[] = {
-    {"s9x152", "Snes9x state, version 6 (Snes9x 1.52)"},
-    {"s9x153", "Snes9x state, version 7 (Snes9x 1.53)"},
-    {"s9x154", "Snes9x state, version 8 (Snes9x 1.54)"},
-    {"s9x155", "Snes9x state, version 9 (Snes9x 1.55)"},
-    {"s9x156", "Snes9x state, version 10 (Snes9x 1.56)"},
-    {"s9x2010", "Snes9x state, version 10 (the snes9x2010 core)"},
+const CoreKind CoreKinds[] = {
+    {"s9x152", "Snes9x state, version 6 (Snes9x 1.52)", true},
+    {"s9x153", "Snes9x state, version 7 (Snes9x 1.53)", true},
+    {"s9x154", "Snes9x state, version 8 (Snes9x 1.54)", true},
+    {"s9x155", "Snes9x state, version 9 (Snes9x 1.55)", true},
+    {"s9x156", "Snes9x state, version 10 (Snes9x 1.56)", true},
+    {"s9x2010", "Snes9x state, version 10 (the snes9x2010 core)", true},
+    {"s9x2005", "snes9x2005 state (64-bit build)", false},
+    {"s9x2005-aarch64", "snes9x2005 state (64-bit build)", false},
+    {"s9x2005-armhf", "snes9x2005 state (32-bit ARM build)", false},
+    {"s9x2005plus", "snes9x2005_plus state (64-bit build)", true},
+    {"s9x2005plus-aarch64", "snes9x2005_plus state (64-bit build)", true},
+    {"s9x2005plus-armhf", "snes9x2005_plus state (32-bit ARM build)", true},
 };
 
 std::string convert(TempDir& dir, const std::string& state, const std::string& rom, const std::string& out, RunResult* run = nullptr)
@@ -50,7 +58,7 @@ std::string convert(TempDir& dir, const std::string& state, const std::string& r
 
 }  // namespace
 
-TEST(Snes9xCoreFixtures, EveryBlockFormatsFileOfEveryProgramGivesWhatTheProgramWrote)
+TEST(Snes9xCoreFixtures, EveryCoresFileOfEveryProgramGivesWhatTheProgramWrote)
 {
 #if !SAVEMORPH_HAVE_JSON
     GTEST_SKIP() << "nlohmann/json.hpp is not installed (Debian: nlohmann-json3-dev)";
@@ -60,7 +68,7 @@ TEST(Snes9xCoreFixtures, EveryBlockFormatsFileOfEveryProgramGivesWhatTheProgramW
     TempDir dir;
     for (const auto& [name, program] : programs.items()) {
         const WrittenState written = written_state(program);
-        for (const BlockKind& k : BlockKinds) {
+        for (const CoreKind& k : CoreKinds) {
             const std::string label = name + "_" + k.kind;
             const std::string state = CoresDir + "/REGTEST_" + name + "_" + k.kind + ".state";
             RunResult run;
@@ -69,7 +77,7 @@ TEST(Snes9xCoreFixtures, EveryBlockFormatsFileOfEveryProgramGivesWhatTheProgramW
             EXPECT_EQ(check_save_against_written(read_file(out), written, EmulatorKeeps::snes9x), "") << label;
             const std::string info = run_program({"--info", state}).output;
             EXPECT_NE(info.find(std::string("Kind:          ") + k.info + "\n"), std::string::npos) << label << info;
-            EXPECT_NE(info.find("Sound RAM:     64 KiB"), std::string::npos) << label << info;
+            EXPECT_EQ(info.find("Sound RAM:     64 KiB") != std::string::npos, k.sound) << label << info;
         }
     }
 #endif
@@ -81,6 +89,8 @@ TEST(Snes9xCoreFixtures, TheRetroArchFilesGiveTheRawFilesSave)
     struct Case { const char* wrapped; const char* raw; } cases[] = {
         {"ra114_s9x2010", "s9x2010"}, {"ra114_s9x154", "s9x154"}, {"ra114_s9x155", "s9x155"},
         {"rzip_s9x152", "s9x152"}, {"rzip_s9x153", "s9x153"}, {"rzip_s9x156", "s9x156"},
+        {"ra114_s9x2005", "s9x2005"}, {"ra114_s9x2005plus", "s9x2005plus"},
+        {"rzip_s9x2005-armhf", "s9x2005-armhf"}, {"rzip_s9x2005plus-aarch64", "s9x2005plus-aarch64"},
     };
     for (const Case& c : cases) {
         const std::string wrapped = convert(dir, CoresDir + "/REGTEST_MIXED_" + c.wrapped + ".state", "REGTEST_MIXED.sfc",
@@ -92,10 +102,11 @@ TEST(Snes9xCoreFixtures, TheRetroArchFilesGiveTheRawFilesSave)
     }
 }
 
-TEST(Snes9xCoreStates, EachBlockFormatFileThatCannotBeReadIsRefusedWithItsMessage)
+TEST(Snes9xCoreStates, EachFileThatCannotBeReadIsRefusedWithItsMessage)
 {
     const Bytes v2010 = read_file(CoresDir + "/REGTEST_MIXED_s9x2010.state");
     const Bytes v156 = read_file(CoresDir + "/REGTEST_MIXED_s9x156.state");
+    const Bytes v2005 = read_file(CoresDir + "/REGTEST_MIXED_s9x2005.state");
     const std::size_t ctl = freeze_block(v2010, "CTL");
     const std::size_t snd = freeze_block(v156, "SND");
     ASSERT_NE(ctl, 0u);
@@ -125,6 +136,23 @@ TEST(Snes9xCoreStates, EachBlockFormatFileThatCannotBeReadIsRefusedWithItsMessag
          }, damaged},
         {"a head that runs past the end", [&] { return Bytes(v156.begin(), v156.begin() + static_cast<long>(snd - 3)); }, damaged},
         {"cut inside the sound block", [&] { return Bytes(v156.begin(), v156.begin() + static_cast<long>(snd + 1000)); }, damaged},
+        // snes9x2005: its size, but the program counter pair (CPU.PC less
+        // CPU.PCBase, against ICPU.Registers.PC) or the shifted bank disagree.
+        {"snes9x2005, the program counter pair apart", [&] {
+             Bytes f = v2005;
+             f[16] ^= 0x01;  // CPU.PC's low byte
+             return f;
+         }, damaged},
+        {"snes9x2005_plus (32-bit ARM), the shifted bank apart", [&] {
+             Bytes f = read_file(CoresDir + "/REGTEST_MIXED_s9x2005plus-armhf.state");
+             f[112 + 2] ^= 0x01;  // ICPU.ShiftedPB's bank byte
+             return f;
+         }, damaged},
+        {"snes9x2005 with one byte more: of no build's size", [&] {
+             Bytes f = v2005;
+             f.push_back(0);
+             return f;
+         }, "is not a ZSNES save state."},
     };
     TempDir dir;
     for (const Case& c : cases) {

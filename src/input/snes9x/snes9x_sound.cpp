@@ -60,6 +60,8 @@ constexpr std::size_t BLARGG_DSP = 65580;      // 128: the DSP's registers
 constexpr std::size_t IO_CONTROL = 0x1, IO_DSP_ADDRESS = 0x2, IO_PORTS = 0x4, IO_AUX = 0x8, IO_TARGETS = 0xA;
 constexpr std::uint8_t IO_TIMERS_ON = 0x07;
 
+}  // namespace
+
 void take_blargg_sound(const std::uint8_t* snd)
 {
     const std::uint8_t* written = snd + BLARGG_WRITTEN;
@@ -85,8 +87,6 @@ void take_blargg_sound(const std::uint8_t* snd)
         Sound.from_cpu[p] = read[IO_PORTS + p];
     }
 }
-
-}  // namespace
 
 void take_snes9x_sound(const FreezeData& freeze)
 {
