@@ -5,6 +5,7 @@
 
 #include "input/bsnes/bsnes_state.h"
 #include "input/mesen2/mesen2_state.h"
+#include "input/snes9x/snes9x2002_state.h"
 #include "input/snes9x/snes9x2005_state.h"
 #include "input/snes9x/snes9x_state.h"
 #include "input/sound_parts.h"
@@ -40,6 +41,11 @@ void describe_mesen2(const StateFile& file, StateFacts& facts)
     describe_mesen2_state(read_mesen2_state(file.core.data, file.core.size), facts);
 }
 
+int load_snes9x2002(const char* path, const StateFile& file) { return load_snes9x2002_state(path, file.core, file.unwrap); }
+void describe_snes9x2002(const StateFile& file, StateFacts& facts)
+{
+    describe_snes9x2002_state(read_snes9x2002_state(file.core, file.unwrap), facts);
+}
 int load_snes9x2005(const char* path, const StateFile& file) { return load_snes9x2005_state(path, file.core, file.unwrap); }
 void describe_snes9x2005(const StateFile& file, StateFacts& facts)
 {
@@ -64,6 +70,7 @@ constexpr EmulatorRow EmulatorRows[] = {
     {EMULATOR_SNES9X,  true,       holds_snes9x_state,  false, load_snes9x, describe_snes9x},  // "#!s9xsnp:"
     {EMULATOR_BSNES,   true,       holds_bsnes_state,   false, load_bsnes,  describe_bsnes},   // "BST1", a .bst, a .bsz
     {EMULATOR_MESEN2,  false,      holds_mesen2_state,  false, load_mesen2, describe_mesen2},  // "MSS"
+    {EMULATOR_SNES9X2002, true,    holds_snes9x2002_state, false, load_snes9x2002, describe_snes9x2002},  // "#!snes9x:"
     // No signature at all: last, told by the exact size of one of its builds.
     {EMULATOR_SNES9X2005, true,    holds_snes9x2005_state, true, load_snes9x2005, describe_snes9x2005},
 };

@@ -264,6 +264,7 @@ TEST(ResumedPicture, StatesOfTheOlderSnes9xCoresResumeToThePicturesOfThePrograms
         ASSERT_TRUE(plain.ran) << plain.error;
         struct Kind { const char* kind; bool sound; } kinds[] = {
             {"s9x152", true}, {"s9x156", true}, {"s9x2010", true}, {"s9x2005plus-armhf", true}, {"s9x2005", false},
+            {"s9x2002-armhf", false},
         };
         for (const auto& [kind, sound] : kinds) {
             // The resume ROM of the state itself: the save the conversion

@@ -47,6 +47,8 @@ const CoreKind CoreKinds[] = {
     {"s9x2005plus", "snes9x2005_plus state (64-bit build)", true},
     {"s9x2005plus-aarch64", "snes9x2005_plus state (64-bit build)", true},
     {"s9x2005plus-armhf", "snes9x2005_plus state (32-bit ARM build)", true},
+    {"s9x2002", "snes9x2002 state (64-bit build)", false},
+    {"s9x2002-armhf", "snes9x2002 state (32-bit ARM build)", false},
 };
 
 std::string convert(TempDir& dir, const std::string& state, const std::string& rom, const std::string& out, RunResult* run = nullptr)
@@ -91,6 +93,7 @@ TEST(Snes9xCoreFixtures, TheRetroArchFilesGiveTheRawFilesSave)
         {"rzip_s9x152", "s9x152"}, {"rzip_s9x153", "s9x153"}, {"rzip_s9x156", "s9x156"},
         {"ra114_s9x2005", "s9x2005"}, {"ra114_s9x2005plus", "s9x2005plus"},
         {"rzip_s9x2005-armhf", "s9x2005-armhf"}, {"rzip_s9x2005plus-aarch64", "s9x2005plus-aarch64"},
+        {"ra114_s9x2002", "s9x2002"}, {"rzip_s9x2002-armhf", "s9x2002-armhf"},
     };
     for (const Case& c : cases) {
         const std::string wrapped = convert(dir, CoresDir + "/REGTEST_MIXED_" + c.wrapped + ".state", "REGTEST_MIXED.sfc",
@@ -107,6 +110,7 @@ TEST(Snes9xCoreStates, EachFileThatCannotBeReadIsRefusedWithItsMessage)
     const Bytes v2010 = read_file(CoresDir + "/REGTEST_MIXED_s9x2010.state");
     const Bytes v156 = read_file(CoresDir + "/REGTEST_MIXED_s9x156.state");
     const Bytes v2005 = read_file(CoresDir + "/REGTEST_MIXED_s9x2005.state");
+    const Bytes v2002 = read_file(CoresDir + "/REGTEST_MIXED_s9x2002.state");
     const std::size_t ctl = freeze_block(v2010, "CTL");
     const std::size_t snd = freeze_block(v156, "SND");
     ASSERT_NE(ctl, 0u);
@@ -148,6 +152,21 @@ TEST(Snes9xCoreStates, EachFileThatCannotBeReadIsRefusedWithItsMessage)
              f[112 + 2] ^= 0x01;  // ICPU.ShiftedPB's bank byte
              return f;
          }, damaged},
+        // snes9x2002: "#!snes9x:" of another version; a CPU block of neither
+        // build's length; a head past the end.
+        {"snes9x2002's format, version 2", [&] {
+             Bytes f = v2002;
+             f[12] = '2';
+             return f;
+         }, "is a Snes9x state of version 2, which this program cannot read."},
+        {"snes9x2002, a CPU block of another length", [&] {
+             Bytes f = v2002;
+             const std::size_t cpu = 14 + 11 + 1 + 4;  // after NAM's head and its one byte: "CPU:000106:"
+             std::copy_n("000107", 6, f.begin() + static_cast<long>(cpu));
+             f.insert(f.begin() + static_cast<long>(cpu + 7), 0);
+             return f;
+         }, damaged},
+        {"snes9x2002 cut inside a head", [&] { return Bytes(v2002.begin(), v2002.begin() + 30); }, damaged},
         {"snes9x2005 with one byte more: of no build's size", [&] {
              Bytes f = v2005;
              f.push_back(0);

@@ -23,8 +23,8 @@ long decimal(const std::uint8_t* text, std::size_t digits)
     return value;
 }
 
-// A block's head at `head`, with `left` bytes from there: its length and
-// the head's own size, or false when the head is not whole or not well formed.
+}  // namespace
+
 bool block_head(const std::uint8_t* head, std::size_t left, const char* name, std::size_t& length, std::size_t& head_size)
 {
     if (left < BLOCK_HEAD_SIZE || std::memcmp(head, name, BLOCK_NAME_SIZE) != 0 || head[BLOCK_NAME_SIZE] != ':') {
@@ -46,6 +46,8 @@ bool block_head(const std::uint8_t* head, std::size_t left, const char* name, st
     length = static_cast<std::size_t>(value);
     return true;
 }
+
+namespace {
 
 bool lengths_are(const FreezeData& freeze, const FreezeLayoutRow& row)
 {

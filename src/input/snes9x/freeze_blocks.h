@@ -99,6 +99,11 @@ enum FreezeRead {
     FREEZE_CUT,           // the data ends inside the blocks
 };
 
+// A block's head at `head`, with `left` bytes from there, that names the
+// block `name`: its length and the head's own size, or false when the head
+// is not whole, not well formed or of another block.
+bool block_head(const std::uint8_t* head, std::size_t left, const char* name, std::size_t& length, std::size_t& head_size);
+
 // True when the bytes begin with the signature and a version.
 bool is_freeze_data(const std::uint8_t* data, std::size_t size);
 // True when they begin with the signature, whatever follows it.
