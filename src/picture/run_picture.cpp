@@ -62,7 +62,8 @@ int read_parts(const char* path, PictureParts& parts)
         std::printf(MSG_ERROR_READING, path);
         return EXIT_STATE_FAILED;
     }
-    const StateEmulator emulator = tell_state_emulator(StateFileBlock, got).emulator;
+    // A state told by its size alone is told by the file's size, more than was read.
+    const StateEmulator emulator = tell_state_emulator(StateFileBlock, got, facts.regular ? facts.size : 0).emulator;
     if (emulator == EMULATOR_NONE && got == RTS_SIZE) {
         parts = parts_of_save(StateFileBlock);
         return EXIT_DONE;

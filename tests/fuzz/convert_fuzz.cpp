@@ -20,6 +20,8 @@
 #include "rom/sha256.h"
 #include "input/snes9x/freeze_blocks.h"
 #include "input/snes9x/freeze_fields.h"
+#include "input/snes9x/snes9x2002_state.h"
+#include "input/snes9x/snes9x2005_layout.h"
 #include "input/zsnes/state_layout.h"
 #include "support/bsnes_files.h"
 #include "support/snes9x_files.h"
@@ -250,6 +252,14 @@ int fuzz_bsnes(std::uint8_t flags, const std::uint8_t* payload, std::size_t payl
 // short or spoiled in one byte where bit 6 says.
 int fuzz_mesen2(std::uint8_t flags, const std::uint8_t* payload, std::size_t payload_size);
 
+// When they are 0x1D, a state of the snes9x2005 cores instead: the
+// structures of the build that flag bits 4-5 pick, tiled from the payload,
+// the program counter pair and the shifted bank made to agree; or (0x1C)
+// snes9x2002's blocks of the build flag bit 4 picks, raw or (bit 5) in
+// RZIP around RASTATE, the sound blocks left out where bit 0 says. Cut
+// short or spoiled in one byte where bit 6 says.
+int fuzz_snes9x_cores(std::uint8_t flags, const std::uint8_t* payload, std::size_t payload_size);
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 2) return 0;
@@ -258,6 +268,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t payload_size = size - 1;
     if ((flags & 0x0C) == 0x0C && (payload[0] & 0x1F) == 0x1F) return fuzz_bsnes(flags, payload, payload_size);
     if ((flags & 0x0C) == 0x0C && (payload[0] & 0x1F) == 0x1E) return fuzz_mesen2(flags, payload, payload_size);
+    if ((flags & 0x0C) == 0x0C && (payload[0] & 0x1E) == 0x1C) return fuzz_snes9x_cores(flags, payload, payload_size);
     if ((flags & 0x0C) == 0x0C) return fuzz_snes9x(flags, payload, payload_size);
 
     const std::size_t extra = (flags >> 4) * 97u;
@@ -506,6 +517,58 @@ int fuzz_mesen2(std::uint8_t flags, const std::uint8_t* payload, std::size_t pay
 
     std::vector<std::uint8_t> save;
     if (!converted_unless_spoiled(file, rom, spoiled, save)) return 0;
+    check(save[0x37900 + 0x0B] == 0 && save[0x37900 + 0x0D] <= 1, "$420B and $420D");
+    check(zero(save, 0x37800 + 0x34, 256 - 0x34), "$2134-$21FF are zero");
+    return 0;
+}
+
+int fuzz_snes9x_cores(std::uint8_t flags, const std::uint8_t* payload, std::size_t payload_size)
+{
+    std::vector<std::uint8_t> file;
+    std::size_t wram = 0, vram = 0;
+    if ((payload[0] & 0x1F) == 0x1D) {
+        const Snes9x2005Build build = static_cast<Snes9x2005Build>((flags >> 4) & 3);
+        file.resize(Snes9x2005Builds[build].size);
+        tile(file, payload, payload_size);
+        const auto at = [build](Snes9x2005Field f) { return Snes9x2005At[f][build]; };
+        const std::size_t pointer = Snes9x2005Builds[build].pointer_size;
+        // CPU.PC = CPU.PCBase + PC, and ShiftedPB = PB << 16.
+        std::uint64_t base = 0;
+        for (std::size_t i = 0; i < pointer; ++i) base |= std::uint64_t{file[at(S5_CPU_PC_BASE) + i]} << (8 * i);
+        const std::uint64_t pc = base + (file[at(S5_REG_PC)] | file[at(S5_REG_PC) + 1] << 8);
+        for (std::size_t i = 0; i < pointer; ++i) file[at(S5_CPU_PC) + i] = static_cast<std::uint8_t>(pc >> (8 * i));
+        const std::uint32_t shifted = std::uint32_t{file[at(S5_REG_PB)]} << 16;
+        for (int i = 0; i < 4; ++i) file[at(S5_SHIFTED_PB) + i] = static_cast<std::uint8_t>(shifted >> (8 * i));
+        wram = at(S5_WRAM);
+        vram = at(S5_VRAM);
+    } else {
+        const Snes9x2002Build build = (flags & 0x10) ? S9X2002_32 : S9X2002_64;
+        const char signature[] = "#!snes9x:0001\n";
+        file.insert(file.end(), signature, signature + 14);
+        const int blocks = (flags & 1) ? OLD_FIRST_SOUND_BLOCK : OLD_BLOCK_COUNT;
+        for (int i = 0; i < blocks; ++i) {
+            const std::size_t length = OldFreezeBlocks[i].length[build] == OLD_ANY_LENGTH ? 1 : OldFreezeBlocks[i].length[build];
+            char head[32];
+            std::snprintf(head, sizeof head, "%s:%06zu:", OldFreezeBlocks[i].name, length);
+            file.insert(file.end(), head, head + 11);
+            if (i == OLD_RAM) wram = file.size();
+            if (i == OLD_VRA) vram = file.size();
+            std::vector<std::uint8_t> bytes(length);
+            tile(bytes, payload, payload_size);
+            file.insert(file.end(), bytes.begin(), bytes.end());
+        }
+        if (flags & 0x20) file = rzip_of(rastate_of(file), 0x10000);
+    }
+    const std::vector<std::uint8_t> plain = file;
+    const bool spoiled = (flags & 0x40) != 0;
+    if (spoiled) spoil(file, payload, payload_size, (payload[0] & 0x20) != 0);
+    const std::vector<std::uint8_t> rom = plain_sf7_rom();
+
+    std::vector<std::uint8_t> save;
+    if (!converted_unless_spoiled(file, rom, spoiled, save)) return 0;
+    if (spoiled || (flags & 0x20 && (payload[0] & 0x1F) == 0x1C)) return 0;
+    check(same(save, 0x10000, plain, wram + 0x10000, 0x10000), "wram_7f is the state's bank $7F");
+    check(same(save, 0x20000, plain, vram, 0x10000), "vram is the state's VRAM");
     check(save[0x37900 + 0x0B] == 0 && save[0x37900 + 0x0D] <= 1, "$420B and $420D");
     check(zero(save, 0x37800 + 0x34, 256 - 0x34), "$2134-$21FF are zero");
     return 0;

@@ -43,7 +43,9 @@ std::uint64_t pointer_at(const Place& p, Snes9x2005Field field)
 // twice: a file whose pairs disagree is no state of this build.
 bool fields_agree(const Place& p)
 {
-    const std::uint64_t offset = pointer_at(p, S5_CPU_PC) - pointer_at(p, S5_CPU_PC_BASE);
+    // The difference of two host addresses, in the width of the build's pointers.
+    const std::uint64_t width_mask = Snes9x2005Builds[p.build].pointer_size == 8 ? ~std::uint64_t{0} : 0xFFFFFFFFu;
+    const std::uint64_t offset = (pointer_at(p, S5_CPU_PC) - pointer_at(p, S5_CPU_PC_BASE)) & width_mask;
     return offset == read_u16le(p.at(S5_REG_PC)) && read_u32le(p.at(S5_SHIFTED_PB)) == std::uint32_t{*p.at(S5_REG_PB)} << 16;
 }
 
