@@ -64,6 +64,11 @@ for (const kind of ['bsnes115.state', 'bsnes115.1-ppuacc.state', 'mercury-perfor
   convert(`bsnes ${kind}`, `game.${kind.split('.').pop()}`, read(path.join(bsnes, `REGTEST_MIXED_${kind}`)),
           'game.sfc', read(path.join(zsnes, 'REGTEST_MIXED.sfc')));
 }
+// The older Snes9x cores: a block format, a structure copy told by its size, the old freeze format.
+for (const kind of ['s9x2010', 's9x155', 's9x2005plus-armhf', 's9x2005', 's9x2002', 'ra114_s9x2002']) {
+  convert(`Snes9x core ${kind}`, 'game.state', read(path.join(shared, 'snes9x-cores', `REGTEST_MIXED_${kind}.state`)),
+          'game.sfc', read(path.join(zsnes, 'REGTEST_MIXED.sfc')));
+}
 for (const name of ['EDGE', 'MIXED']) {
   convert(`Mesen2 ${name}`, 'GAME_1.mss', read(path.join(shared, 'mesen2', `REGTEST_${name}_m211.mss`)),
           'game.sfc', read(path.join(zsnes, `REGTEST_${name}.sfc`)));
@@ -95,6 +100,8 @@ for (const [name, file, bytes] of [['the demo state', 'demo.zst', read(path.join
                                    ['a RetroArch state', 'ra.state', read(path.join(snes9x, 'REGTEST_MIXED_ra114.state'))]]) {
   cases.push({ name: `the picture of ${name}`, files: { [file]: bytes }, args: ['--picture', file, 'picture.png'], out: 'picture.png' });
 }
+cases.push({ name: 'the information mode of a snes9x2005_plus state', files: { 'st0': read(path.join(shared, 'snes9x-cores', 'REGTEST_IDX8_s9x2005plus.state')) },
+             args: ['--info', 'st0'] });
 cases.push({ name: 'the information mode', files: { 'demo.zst': read(path.join(demo, 'demo.zst')), 'demo.rom': read(path.join(demo, 'demo.rom')),
              'ra.state': read(path.join(snes9x, 'REGTEST_MIXED_ra114.state')),
              'game.bsz': read(path.join(shared, 'bsnes', 'REGTEST_MIXED_bsnes115.bsz')) },
