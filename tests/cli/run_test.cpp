@@ -182,8 +182,8 @@ TEST(CommandLine, AStateOfNoKnownKindIsRefusedBeforeTheRomIsOpened)
         {"zeros", std::string(26, '\0'), "is not a ZSNES save state."},
         {"a Snes9x snapshot of a version read here whose blocks are spoiled", "#!s9xsnp:0011\nNAM:000019:",
          "is a damaged Snes9x state."},
-        {"a Snes9x snapshot of another version", "#!s9xsnp:0009\nNAM:000019:",
-         "is a Snes9x state of version 9, which this program cannot read."},
+        {"a Snes9x snapshot of another version", "#!s9xsnp:0005\nNAM:000019:",
+         "is a Snes9x state of version 5, which this program cannot read."},
         {"a ROM image", "SUPER MARIOWORLD     ", "is not a ZSNES save state."},
     };
     for (const Case& c : cases) {
