@@ -155,3 +155,11 @@ UnwrapResult unwrap_state_container(std::uint8_t* file, std::size_t size, Unwrap
     }
     return result;
 }
+
+const char* container_words(const UnwrappedState& unwrapped, const char* gzip)
+{
+    return unwrapped.compression == COMPRESSION_GZIP   ? gzip
+           : unwrapped.compression == COMPRESSION_RZIP ? ", RetroArch RZIP container"
+           : unwrapped.rastate                         ? ", RetroArch container"
+                                                       : "";
+}

@@ -30,3 +30,8 @@ bool is_state_container(const std::uint8_t* file, std::size_t got);
 // the largest real state; a stream that would inflate past what any real
 // state holds is damaged. A file in no container is its own core bytes.
 UnwrapResult unwrap_state_container(std::uint8_t* file, std::size_t size, UnwrappedState& unwrapped);
+
+// The container as --info names it after the kind: ", RetroArch RZIP
+// container", ", RetroArch container", `gzip` for a gzip stream (its
+// emulator's words for it), or "" for none.
+const char* container_words(const UnwrappedState& unwrapped, const char* gzip = ", gzip");

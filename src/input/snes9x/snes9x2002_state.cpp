@@ -25,11 +25,7 @@ std::uint8_t* Block[OLD_BLOCK_COUNT];
 constexpr std::size_t OLD_SIGNATURE_SIZE = sizeof OLD_FREEZE_SIGNATURE - 1;
 constexpr std::size_t OLD_VERSION_DIGITS = 4;
 constexpr std::size_t OLD_HEADER_SIZE = OLD_SIGNATURE_SIZE + OLD_VERSION_DIGITS + 1;  // 14, with the line feed
-constexpr std::uint16_t P_EMULATION_BIT = 0x0100;
 constexpr std::uint16_t CGRAM_COLOUR_BITS = 0x7FFF;
-constexpr std::uint32_t FIL_DMA_PORTS = 0x4300;  // $4300-$437F
-constexpr std::size_t FIL_DMA_PORT_COUNT = 0x80;
-constexpr std::uint32_t FIL_HDMA_ENABLE = 0x420C;
 
 int version_of(const std::uint8_t* data)
 {
@@ -88,37 +84,18 @@ void take_pages()
     for (int n = 0; n < 6; ++n) {
         LatchBytes[8 + n] = ppu[OLD_PPU_MATRIX_A + 2 * n + 1];                      // $211B-$2120
     }
-    // $4300-$437F as written, but for an HDMA channel $43x5-$43x6, which
-    // HDMA overwrites there: the DMA block keeps what was written.
-    std::fill(DmaRegisterPage, DmaRegisterPage + REGISTER_PAGE_SIZE, 0);
-    std::copy_n(fil + FIL_DMA_PORTS, FIL_DMA_PORT_COUNT, DmaRegisterPage);
+    std::uint16_t written[8];
     for (int n = 0; n < 8; ++n) {
-        if ((fil[FIL_HDMA_ENABLE] & (1 << n)) == 0) continue;
-        const std::uint16_t written = read_u16be(Block[OLD_DMA] + n * OLD_DMA_SIZE + OLD_DMA_TRANSFER_BYTES);
-        store_u16le(DmaRegisterPage + n * 0x10 + 0x5, written);                    // $43x5-$43x6
+        written[n] = read_u16be(Block[OLD_DMA] + n * OLD_DMA_SIZE + OLD_DMA_TRANSFER_BYTES);
     }
+    take_fil_dma_page(fil, written);
 }
 
-void take_processor()
-{
-    const std::uint8_t* reg = Block[OLD_REG];
-    const std::uint16_t pw = read_u16be(reg + OLD_REG_PW);
-    store_u16le(Processor + CPU_A, read_u16be(reg + OLD_REG_A));
-    store_u16le(Processor + CPU_X, read_u16be(reg + OLD_REG_X));
-    store_u16le(Processor + CPU_Y, read_u16be(reg + OLD_REG_Y));
-    store_u16le(Processor + CPU_S, read_u16be(reg + OLD_REG_S));
-    store_u16le(Processor + CPU_D, read_u16be(reg + OLD_REG_D));
-    Processor[CPU_DB] = reg[OLD_REG_DB];
-    Processor[CPU_PB] = reg[OLD_REG_PB];
-    Processor[CPU_P] = low8(pw);
-    Processor[CPU_E] = (pw & P_EMULATION_BIT) != 0 ? 1 : 0;
-    store_u16le(Processor + CPU_PC, read_u16be(reg + OLD_REG_PC));
-}
 
 void take_console()
 {
     take_pages();
-    take_processor();
+    take_reg_block(Block[OLD_REG], Processor);
     const std::uint8_t* words = Block[OLD_PPU] + OLD_PPU_CGDATA;
     for (std::size_t i = 0; i < CGRAM_SIZE; i += 2) {
         store_u16le(Cgram + i, read_u16be(words + i) & CGRAM_COLOUR_BITS);
@@ -167,11 +144,7 @@ int load_snes9x2002_state(const char* path, const UnwrappedState& unwrapped, Unw
 
 void describe_snes9x2002_state(const Snes9x2002State& state, StateFacts& facts)
 {
-    const UnwrappedState& unwrapped = state.unwrapped;
-    const char* container = unwrapped.compression == COMPRESSION_RZIP ? ", RetroArch RZIP container"
-                            : unwrapped.compression == COMPRESSION_GZIP ? ", gzip"
-                            : unwrapped.rastate                         ? ", RetroArch container"
-                                                                        : "";
+    const char* container = container_words(state.unwrapped);
     if (state.verdict == S9X2002_READ) {
         std::snprintf(facts.kind, sizeof facts.kind, "%s%s", Snes9x2002Kinds[state.build], container);
     } else if (state.verdict == S9X2002_OTHER_VERSION) {

@@ -51,9 +51,8 @@ inline constexpr const char* Snes9x2002Kinds[S9X2002_BUILD_COUNT] = {
     "snes9x2002 state (32-bit ARM build)",
 };
 
-// The packed fields the reader takes, from each block's first byte.
-inline constexpr std::uint32_t OLD_REG_PB = 0, OLD_REG_DB = 1, OLD_REG_PW = 2, OLD_REG_A = 4, OLD_REG_D = 6;
-inline constexpr std::uint32_t OLD_REG_S = 8, OLD_REG_X = 10, OLD_REG_Y = 12, OLD_REG_PC = 14;
+// The packed fields the reader takes, from each block's first byte (REG's
+// 16 bytes are those of every freeze format).
 inline constexpr std::uint32_t OLD_PPU_BG_VOFFSET = 15;  // 2: BG[0].VOffset; BG[n] 11 bytes on
 inline constexpr std::uint32_t OLD_PPU_BG_HOFFSET = 17;  // 2: BG[0].HOffset
 inline constexpr std::uint32_t OLD_PPU_BG_SIZE = 11;

@@ -22,9 +22,6 @@ std::uint8_t Cgram[CGRAM_SIZE];
 
 constexpr std::uint16_t P_EMULATION_BIT = 0x0100;
 constexpr std::uint16_t CGRAM_COLOUR_BITS = 0x7FFF;
-constexpr std::uint32_t FILL_DMA_PORTS = 0x4300;  // $4300-$437F
-constexpr std::size_t FILL_DMA_PORT_COUNT = 0x80;
-constexpr std::uint32_t FILL_HDMA_ENABLE = 0x420C;
 
 struct Place {
     std::uint8_t* file;
@@ -63,15 +60,11 @@ void take_pages(const Place& p)
     for (int n = 0; n < 6; ++n) {
         LatchBytes[8 + n] = *(ppu + S5_PPU_MATRIX_A + 2 * n);                     // $211B-$2120
     }
-    // $4300-$437F as written, but for an HDMA channel $43x5-$43x6, which
-    // HDMA overwrites there: the DMA structure keeps what was written.
-    std::fill(DmaRegisterPage, DmaRegisterPage + REGISTER_PAGE_SIZE, 0);
-    std::copy_n(fill + FILL_DMA_PORTS, FILL_DMA_PORT_COUNT, DmaRegisterPage);
+    std::uint16_t written[8];
     for (int n = 0; n < 8; ++n) {
-        if ((fill[FILL_HDMA_ENABLE] & (1 << n)) == 0) continue;
-        const std::uint16_t written = read_u16le(p.at(S5_DMA, n * S5_DMA_SIZE + S5_DMA_TRANSFER_BYTES));
-        store_u16le(DmaRegisterPage + n * 0x10 + 0x5, written);                  // $43x5-$43x6
+        written[n] = read_u16le(p.at(S5_DMA, n * S5_DMA_SIZE + S5_DMA_TRANSFER_BYTES));
     }
+    take_fil_dma_page(fill, written);
 }
 
 void take_processor(const Place& p)
@@ -148,10 +141,7 @@ int load_snes9x2005_state(const char* path, const UnwrappedState& unwrapped, Unw
 
 void describe_snes9x2005_state(const Snes9x2005State& state, StateFacts& facts)
 {
-    const UnwrappedState& unwrapped = state.unwrapped;
-    const char* container = unwrapped.compression == COMPRESSION_RZIP ? ", RetroArch RZIP container"
-                            : unwrapped.rastate                         ? ", RetroArch container"
-                                                                        : "";
+    const char* container = container_words(state.unwrapped);
     std::snprintf(facts.kind, sizeof facts.kind, "%s%s", Snes9x2005Builds[state.build].kind, container);
     facts.read = state.verdict == S9X2005_READ;
     facts.sound = "the sound processor's state is in the file; it is not carried into a real-time save";

@@ -88,18 +88,7 @@ void take_dma_page(const FreezeData& freeze)
 
 void take_processor(const FreezeData& freeze)
 {
-    const std::uint8_t* reg = freeze.block[BLOCK_REG];
-    const std::uint16_t pw = read_u16be(reg + REG_PW);
-    store_u16le(Processor + CPU_A, read_u16be(reg + REG_A));
-    store_u16le(Processor + CPU_X, read_u16be(reg + REG_X));
-    store_u16le(Processor + CPU_Y, read_u16be(reg + REG_Y));
-    store_u16le(Processor + CPU_S, read_u16be(reg + REG_S));
-    store_u16le(Processor + CPU_D, read_u16be(reg + REG_D));
-    Processor[CPU_DB] = reg[REG_DB];
-    Processor[CPU_PB] = reg[REG_PB];
-    Processor[CPU_P] = low8(pw);
-    Processor[CPU_E] = (pw & REG_PW_EMULATION_BIT) != 0 ? 1 : 0;
-    store_u16le(Processor + CPU_PC, read_u16be(reg + REG_PC));
+    take_reg_block(freeze.block[BLOCK_REG], Processor);
 }
 
 // CGRAM: the console's little-endian words.
@@ -112,6 +101,35 @@ void take_cgram(const FreezeData& freeze)
 }
 
 }  // namespace
+
+void take_reg_block(const std::uint8_t* reg, std::uint8_t* processor)
+{
+    const std::uint16_t pw = read_u16be(reg + REG_PW);
+    store_u16le(processor + CPU_A, read_u16be(reg + REG_A));
+    store_u16le(processor + CPU_X, read_u16be(reg + REG_X));
+    store_u16le(processor + CPU_Y, read_u16be(reg + REG_Y));
+    store_u16le(processor + CPU_S, read_u16be(reg + REG_S));
+    store_u16le(processor + CPU_D, read_u16be(reg + REG_D));
+    processor[CPU_DB] = reg[REG_DB];
+    processor[CPU_PB] = reg[REG_PB];
+    processor[CPU_P] = low8(pw);
+    processor[CPU_E] = (pw & REG_PW_EMULATION_BIT) != 0 ? 1 : 0;
+    store_u16le(processor + CPU_PC, read_u16be(reg + REG_PC));
+}
+
+void take_fil_dma_page(const std::uint8_t* fil, const std::uint16_t* written_count)
+{
+    constexpr std::uint32_t FIL_DMA_PORTS = 0x4300;  // $4300-$437F
+    constexpr std::size_t FIL_DMA_PORT_COUNT = 0x80;
+    constexpr std::uint32_t FIL_HDMA_ENABLE = 0x420C;
+    std::fill(DmaRegisterPage, DmaRegisterPage + REGISTER_PAGE_SIZE, 0);
+    std::copy_n(fil + FIL_DMA_PORTS, FIL_DMA_PORT_COUNT, DmaRegisterPage);
+    for (int n = 0; n < DMA_CHANNELS; ++n) {
+        if ((fil[FIL_HDMA_ENABLE] & (1 << n)) != 0) {
+            store_u16le(DmaRegisterPage + n * DMA_REGISTER_STRIDE + 0x5, written_count[n]);  // $43x5-$43x6
+        }
+    }
+}
 
 void take_fil_pages(const std::uint8_t* fil)
 {

@@ -53,11 +53,7 @@ int load_snes9x_state(const char* path, const UnwrappedState& unwrapped, UnwrapR
 
 void describe_snes9x_state(const Snes9xState& state, StateFacts& facts)
 {
-    const UnwrappedState& unwrapped = state.unwrapped;
-    const char* container = unwrapped.compression == COMPRESSION_GZIP ? ", gzip (the standalone program's freeze file)"
-                            : unwrapped.compression == COMPRESSION_RZIP ? ", RetroArch RZIP container"
-                            : unwrapped.rastate                         ? ", RetroArch container"
-                                                                        : "";
+    const char* container = container_words(state.unwrapped, ", gzip (the standalone program's freeze file)");
     const bool versioned = state.verdict == SNES9X_READ || state.verdict == SNES9X_OTHER_VERSION;
     if (state.verdict == SNES9X_READ && state.freeze.layout != FREEZE_SNES9X_157) {
         // The older versions name the emulator that wrote them; 8 and 9 share one layout.
