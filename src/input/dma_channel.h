@@ -53,6 +53,17 @@ inline const char* dma_memory_port(std::uint8_t control, std::uint8_t b_address)
     return nullptr;
 }
 
+// The channel's $43x0 bits from the byte as written.
+inline void set_dma_control(DmaChannelFields& c, std::uint8_t control)
+{
+    c.direction = (control & 0x80) != 0;
+    c.indirect = (control & 0x40) != 0;
+    c.unused = (control & 0x20) != 0;
+    c.decrement = (control & 0x10) != 0;
+    c.fixed = (control & 0x08) != 0;
+    c.mode = static_cast<std::uint8_t>(control & 0x07);
+}
+
 inline void store_dma_channel(int n, const DmaChannelFields& c)
 {
     std::uint8_t* reg = DmaRegisterPage + n * DMA_REGISTER_STRIDE;

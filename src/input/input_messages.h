@@ -29,6 +29,10 @@ inline constexpr char MSG_OTHER_MESEN2_FORMAT[] =
 inline constexpr char MSG_MESEN2_OTHER_CONSOLE[] =
     "\nERROR: File [%s] is a Mesen2 state of another console, not of a Super Nintendo.\n";
 inline constexpr char MSG_DAMAGED_MESEN2_STATE[] = "\nERROR: File [%s] is a damaged Mesen2 state.\n";
+inline constexpr char MSG_OTHER_MEDNAFEN_VERSION[] =
+    "\nERROR: File [%s] is a Mednafen state of a version this program cannot read.\n";
+inline constexpr char MSG_MEDNAFEN_OTHER_CONSOLE[] = "\nERROR: File [%s] is a Mednafen state of another console.\n";
+inline constexpr char MSG_DAMAGED_MEDNAFEN_STATE[] = "\nERROR: File [%s] is a damaged Mednafen state.\n";
 inline constexpr char MSG_SEVERAL_BSNES_STATES[] =
     "\nERROR: File [%s] holds %d states; choose one with --entry, which savemorph --info lists.\n";
 inline constexpr char MSG_NO_SUCH_BSNES_STATE[] =

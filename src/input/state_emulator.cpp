@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "input/bsnes/bsnes_state.h"
+#include "input/mednafen/mednafen_state.h"
 #include "input/mesen2/mesen2_state.h"
 #include "input/snes9x/snes9x2002_state.h"
 #include "input/snes9x/snes9x2005_state.h"
@@ -51,6 +52,11 @@ void describe_snes9x2005(const StateFile& file, StateFacts& facts)
 {
     describe_snes9x2005_state(read_snes9x2005_state(file.core, file.unwrap), facts);
 }
+int load_mednafen(const char* path, const StateFile& file) { return load_mednafen_state(path, file.core, file.unwrap); }
+void describe_mednafen(const StateFile& file, StateFacts& facts)
+{
+    describe_mednafen_state(read_mednafen_state(file.core, file.unwrap), facts);
+}
 
 struct EmulatorRow {
     StateEmulator emulator;
@@ -71,6 +77,7 @@ constexpr EmulatorRow EmulatorRows[] = {
     {EMULATOR_BSNES,   true,       holds_bsnes_state,   false, load_bsnes,  describe_bsnes},   // "BST1", a .bst, a .bsz
     {EMULATOR_MESEN2,  false,      holds_mesen2_state,  false, load_mesen2, describe_mesen2},  // "MSS"
     {EMULATOR_SNES9X2002, true,    holds_snes9x2002_state, false, load_snes9x2002, describe_snes9x2002},  // "#!snes9x:"
+    {EMULATOR_MEDNAFEN, true,      holds_mednafen_state, false, load_mednafen, describe_mednafen},  // "MDFNSVST", "MDFNRINP"
     // No signature at all: last, told by the exact size of one of its builds.
     {EMULATOR_SNES9X2005, true,    holds_snes9x2005_state, true, load_snes9x2005, describe_snes9x2005},
 };

@@ -10,7 +10,7 @@
 #include "input/state_facts.h"
 
 enum StateEmulator { EMULATOR_ZSNES, EMULATOR_SNES9X, EMULATOR_BSNES, EMULATOR_MESEN2, EMULATOR_SNES9X2002,
-                     EMULATOR_SNES9X2005, EMULATOR_NONE };
+                     EMULATOR_SNES9X2005, EMULATOR_MEDNAFEN, EMULATOR_NONE };
 
 // The file as the readers take it.
 struct StateFile {

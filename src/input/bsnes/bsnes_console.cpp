@@ -26,7 +26,11 @@ std::size_t CartridgeRam = 0;
 
 const FieldPlace& place(BsnesField f) { return BsnesFields[f][Layout]; }
 bool kept(BsnesField f) { return place(f).width != 0; }
-std::uint8_t* bytes_of(BsnesField f) { return State + place(f).offset + CartridgeRam; }
+std::uint8_t* bytes_of(BsnesField f)
+{
+    const std::uint32_t offset = place(f).offset;
+    return State + offset + (offset >= BsnesLayouts[Layout].cartridge_ram_at ? CartridgeRam : 0);
+}
 
 // A field's value (0 where the layout keeps none); `skip` bytes on, for a
 // DMA channel's or an object's copy.
@@ -166,7 +170,7 @@ void take_ppu_page()
 std::uint32_t htime()
 {
     const std::uint32_t kept_value = field(BF_HTIME);
-    if (BsnesLayouts[Layout].family == FAMILY_MERCURY) return kept_value;
+    if (BsnesLayouts[Layout].family != FAMILY_BSNES) return kept_value;
     return (kept_value / 4 - 1) & 0x1FF;
 }
 
@@ -178,7 +182,7 @@ void take_cpu_page()
     std::uint8_t* c = CpuRegisterPage;
     std::fill(c, c + REGISTER_PAGE_SIZE, 0);
     c[0x00] = bit(BF_NMI_ENABLE, 7) | bit(BF_VIRQ_ENABLE, 5) | bit(BF_HIRQ_ENABLE, 4) | bit(BF_AUTO_JOYPAD, 0);  // $4200
-    c[0x01] = 0xFF;                                                                                  // $4201
+    c[0x01] = kept(BF_WRIO) ? low8(field(BF_WRIO)) : 0xFF;                                           // $4201
     c[0x02] = low8(field(BF_WRMPYA));                                                                // $4202
     store_u16le(c + 0x04, static_cast<std::uint16_t>(field(BF_WRDIVA)));                             // $4204-$4205
     store_u16le(c + 0x07, static_cast<std::uint16_t>(htime()));                                      // $4207-$4208
@@ -187,7 +191,7 @@ void take_cpu_page()
     for (int n = 0; n < DMA_CHANNEL_COUNT; ++n) {
         c[0x0C] |= bit(BF_HDMA_ENABLE, n, stride * static_cast<std::size_t>(n));                     // $420C
     }
-    const bool fast_rom = BsnesLayouts[Layout].family == FAMILY_MERCURY ? field(BF_ROM_SPEED) == MERCURY_FAST_ROM_CYCLES
+    const bool fast_rom = BsnesLayouts[Layout].family != FAMILY_BSNES ? field(BF_ROM_SPEED) == MERCURY_FAST_ROM_CYCLES
                                                                         : field(BF_ROM_SPEED) != 0;
     c[0x0D] = fast_rom ? 1 : 0;                                                                      // $420D
 }
@@ -198,13 +202,18 @@ void take_dma_page()
     const std::size_t stride = BsnesLayouts[Layout].dma_stride;
     for (int n = 0; n < DMA_CHANNEL_COUNT; ++n) {
         const std::size_t at = stride * static_cast<std::size_t>(n);
-        store_dma_channel(n, DmaChannelFields{
+        DmaChannelFields channel = {
             field(BF_DMA_DIRECTION, at) != 0, field(BF_DMA_INDIRECT, at) != 0, field(BF_DMA_UNUSED, at) != 0,
             field(BF_DMA_REVERSE, at) != 0, field(BF_DMA_FIXED, at) != 0, low8(field(BF_DMA_MODE, at)),
             low8(field(BF_DMA_TARGET, at)), static_cast<std::uint16_t>(field(BF_DMA_SOURCE, at)),
             low8(field(BF_DMA_SOURCE_BANK, at)), static_cast<std::uint16_t>(field(BF_DMA_SIZE, at)),
             low8(field(BF_DMA_INDIRECT_BANK, at)), static_cast<std::uint16_t>(field(BF_DMA_HDMA_ADDRESS, at)),
-            low8(field(BF_DMA_LINE_COUNTER, at)), low8(field(BF_DMA_UNKNOWN, at))});
+            low8(field(BF_DMA_LINE_COUNTER, at)), low8(field(BF_DMA_UNKNOWN, at))};
+        // bsnes 0.059 keeps $43x0 as written too, with its bit 5.
+        if (kept(BF_DMA_CONTROL)) {
+            set_dma_control(channel, low8(field(BF_DMA_CONTROL, at)));
+        }
+        store_dma_channel(n, channel);
     }
 }
 

@@ -40,6 +40,7 @@ constexpr BsnesSoundPlaces Places[BSNES_LAYOUT_COUNT] = {
     {558, false, 0, 0, 0, 0, 0, 0},                               // bsnes 115.1, fast PPU
     {558, false, 0, 0, 0, 0, 0, 0},                               // bsnes 115.1, accurate PPU
     {558, false, 0, 0, 0, 0, 0, 0},                               // bsnes-hd
+    {OMNICAT_CARTRIDGE_RAM, false, 0, 0, 0, 0, 0, 0},             // bsnes 0.059 in Mednafen
 };
 
 }  // namespace
