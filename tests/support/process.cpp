@@ -149,3 +149,11 @@ RunResult save_with_real_zsnes(const std::string& scratch, const std::string& ro
     options.program = SAVEMORPH_SOURCE_DIR "/tests/zsnes/save_with_zsnes.sh";
     return run_program({scratch, rom, state}, options);
 }
+
+RunResult save_with_real_mednafen(const std::string& scratch, const std::string& rom, const std::string& module,
+                                  const std::string& state)
+{
+    RunOptions options;
+    options.program = SAVEMORPH_SOURCE_DIR "/tests/mednafen/save_with_mednafen.sh";
+    return run_program({scratch, rom, module, state}, options);
+}

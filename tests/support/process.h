@@ -47,3 +47,10 @@ RunResult run_program(const std::vector<std::string>& args, const RunOptions& op
 // `state` with its F2 key (tests/zsnes/save_with_zsnes.sh, `scratch` its
 // folder): status 0, or 77 with the reason where the machine has no ZSNES.
 RunResult save_with_real_zsnes(const std::string& scratch, const std::string& rom, const std::string& state);
+
+// The standalone Mednafen runs ROM in `module` (snes_faust or snes) under a
+// virtual display and saves slot 0 with its F5 key to `state`
+// (tests/mednafen/save_with_mednafen.sh): status 0, or 77 with the reason
+// where the machine has no Mednafen.
+RunResult save_with_real_mednafen(const std::string& scratch, const std::string& rom, const std::string& module,
+                                  const std::string& state);

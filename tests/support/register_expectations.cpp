@@ -100,14 +100,15 @@ std::string check_save_against_written(const Bytes& save, const WrittenState& wr
         // 1.51 keeps size codes 6 and 7 as 8x8/16x16, which is code 0.
         if (reg == 0x2101 && keeps == EmulatorKeeps::zsnes_151 && (value >> 5) >= 6) expected &= 0x1F;
         // Increment codes 2 and 3 are both kept as a step of 128.
-        const bool decoded = keeps == EmulatorKeeps::bsnes || keeps == EmulatorKeeps::mesen2;
+        const bool decoded = keeps == EmulatorKeeps::bsnes || keeps == EmulatorKeeps::mesen2 ||
+                             keeps == EmulatorKeeps::mednafen;
         if (reg == 0x2115 && decoded && (value & 0x03) == 3) expected &= 0xFE;
         report.expect("register", reg, page_byte(save, reg) & mask, expected);
     }
     if (const auto display = written.registers.find(0x2133); display != written.registers.end()) {
         // Bit 2 comes back through the line count; 1.51 keeps bits 0 and 6, later builds bit 1 too.
         const std::uint8_t kept = keeps == EmulatorKeeps::zsnes_151 ? 0x41
-                                  : keeps == EmulatorKeeps::snes9x ? 0xFF
+                                  : keeps == EmulatorKeeps::snes9x || keeps == EmulatorKeeps::mednafen ? 0xFF
                                   : keeps == EmulatorKeeps::bsnes || keeps == EmulatorKeeps::mesen2 ? 0x4F
                                                                                                     : 0x43;
         report.expect("register", 0x2133, page_byte(save, 0x2133), (display->second & (kept | 0x04)));
@@ -120,8 +121,11 @@ std::string check_save_against_written(const Bytes& save, const WrittenState& wr
     for (int n = 0; n < 14; ++n) {
         const auto word = written.write_twice.find(WriteTwiceRegisters[n]);
         if (word == written.write_twice.end()) continue;
-        // Mesen2's scrolls: 13 bits for $210D/$210E (mode 7's), 10 for the others.
-        const std::uint8_t high_kept = keeps != EmulatorKeeps::mesen2 || n >= 8 ? 0xFF : n < 2 ? 0x1F : 0x03;
+        // Mesen2's and Mednafen's scrolls: 13 bits for $210D/$210E (mode 7's),
+        // 10 for the others; Mednafen's mode-7 centre 13 bits.
+        const bool narrow = keeps == EmulatorKeeps::mesen2 || keeps == EmulatorKeeps::mednafen;
+        const bool narrow_centre = keeps == EmulatorKeeps::mednafen && n >= 12;
+        const std::uint8_t high_kept = narrow_centre ? 0x1F : !narrow || n >= 8 ? 0xFF : n < 2 ? 0x1F : 0x03;
         report.expect("page byte", WriteTwiceRegisters[n], page_byte(save, WriteTwiceRegisters[n]),
                       (word->second >> 8) & high_kept);
         report.expect("latch byte", WriteTwiceRegisters[n], save[0x37F22 + n], word->second & 0xFF);
@@ -144,7 +148,7 @@ std::string check_save_against_written(const Bytes& save, const WrittenState& wr
     for (const auto& [address, value] : written.cgram) {
         // The console's colours are 15 bits: Snes9x keeps no more, ZSNES the word written.
         const bool fifteen_bits = keeps == EmulatorKeeps::snes9x || keeps == EmulatorKeeps::bsnes ||
-                                  keeps == EmulatorKeeps::mesen2;
+                                  keeps == EmulatorKeeps::mesen2 || keeps == EmulatorKeeps::mednafen;
         const std::uint8_t used = fifteen_bits && (address & 1) ? 0x7F : 0xFF;
         report.expect("CGRAM", address, save[0x37B00 + address], value & used);
     }

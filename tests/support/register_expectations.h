@@ -28,7 +28,10 @@ struct WrittenState {
 // channel writing VRAM moves on.
 // Mesen2 keeps them decoded likewise, and each scroll only as wide as the
 // console uses it: 10 bits for a background, 13 for mode 7's.
-enum class EmulatorKeeps { zsnes_151, zsnes_later, snes9x, bsnes, mesen2 };
+// Mednafen's snes_faust keeps most registers as written ($2133 whole), $2115
+// decoded, each scroll and mode-7 centre as wide as the console uses it, and
+// $2116/$2117 as written.
+enum class EmulatorKeeps { zsnes_151, zsnes_later, snes9x, bsnes, mesen2, mednafen };
 
 // Every mismatch, one line each; empty when the save holds what was written.
 std::string check_save_against_written(const Bytes& save, const WrittenState& written, EmulatorKeeps keeps);

@@ -40,9 +40,10 @@ Bytes gzip_of(const Bytes& data) { return deflated(data, 16 + MAX_WBITS); }
 
 Bytes raw_deflate_of(const Bytes& data) { return deflated(data, -MAX_WBITS); }
 
-void write_gzip_of_zeros(const std::string& path, std::size_t size)
+void write_gzip_of_zeros(const std::string& path, std::size_t size, const Bytes& first)
 {
     gzFile file = gzopen(path.c_str(), "wb1");
+    if (!first.empty()) gzwrite(file, first.data(), static_cast<unsigned>(first.size()));
     const Bytes block(0x10000, 0);
     for (std::size_t left = size; left > 0;) {
         const std::size_t part = std::min(left, block.size());

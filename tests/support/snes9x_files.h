@@ -10,8 +10,9 @@
 Bytes gzip_of(const Bytes& data);     // the standalone program's freeze file
 // A bare deflate stream, as a ZIP entry holds it.
 Bytes raw_deflate_of(const Bytes& data);
-// A gzip file of `size` zero bytes, written a block at a time, never held whole.
-void write_gzip_of_zeros(const std::string& path, std::size_t size);
+// A gzip file of `first`, then `size` zero bytes, written a block at a
+// time, never held whole.
+void write_gzip_of_zeros(const std::string& path, std::size_t size, const Bytes& first = {});
 Bytes rastate_of(const Bytes& data);  // RetroArch's container: MEM, then END
 Bytes rzip_of(const Bytes& data, std::size_t chunk_size = 0x20000);  // RetroArch's compression
 

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Runs ROM in the standalone Mednafen (Debian's package) under a virtual X
+# server with its sound off and MODULE forced (snes_faust or snes), presses
+# its own F5 key (save state) until slot 0's file appears, and copies it to
+# OUT. Every wait is bounded; on failure the emulator's output is printed.
+# Exit 77: the machine has no Mednafen, Xvfb or xdotool, and the reason is
+# printed.
+#   save_with_mednafen.sh SCRATCH ROM MODULE OUT
+set -u
+scratch=$1 rom=$2 module=$3 out=$4
+mednafen=$(command -v mednafen || echo /usr/games/mednafen)
+[ -x "$mednafen" ] || { echo "skipped: mednafen is not installed (Debian: mednafen)"; exit 77; }
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+mkdir -p "$scratch/home"
+name=$(basename "$rom"); name=${name%.*}
+cp "$rom" "$scratch/$name.sfc"
+
+xvfb_pid= emulator_pid=
+finish() {
+  [ -n "$emulator_pid" ] && kill -9 "$emulator_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+}
+trap finish EXIT
+fail() { echo "$1"; echo "--- emulator output:"; cat "$scratch/mednafen.log" 2>/dev/null; exit 1; }
+
+exec 3>"$scratch/display"
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+[ -s "$scratch/display" ] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+export DISPLAY=":$(tr -d '\n' <"$scratch/display")"
+for _ in $(seq 50); do timeout 2 xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+timeout 2 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb on $DISPLAY takes no connection: $(cat "$scratch/xvfb.log")"
+
+(cd "$scratch" && HOME="$scratch/home" SDL_AUDIODRIVER=dummy exec "$mednafen" -sound 0 -force_module "$module" "$name.sfc") \
+  >"$scratch/mednafen.log" 2>&1 </dev/null &
+emulator_pid=$!
+window=
+for _ in $(seq 150); do
+  window=$(xdotool search --classname mednafen 2>/dev/null | head -1)
+  [ -n "$window" ] && break
+  kill -0 "$emulator_pid" 2>/dev/null || fail "the emulator ended before it opened a window"
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no emulator window within 15 s"
+sleep 2  # the program reaches its loop within a frame; a few seconds as a user would wait
+
+for _ in $(seq 20); do
+  state=$(ls "$scratch/home/.mednafen/mcs/$name".*.mc0 2>/dev/null | head -1)
+  [ -n "$state" ] && [ -s "$state" ] && break
+  timeout 5 xdotool key --window "$window" F5 >/dev/null 2>&1 || timeout 5 xdotool key F5 >/dev/null 2>&1
+  sleep 0.5
+done
+state=$(ls "$scratch/home/.mednafen/mcs/$name".*.mc0 2>/dev/null | head -1)
+[ -n "$state" ] && [ -s "$state" ] || fail "no state file after 20 presses of F5"
+sleep 0.5  # let the emulator finish writing it
+cp "$state" "$out"
