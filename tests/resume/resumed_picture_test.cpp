@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "support/files.h"
+#include "support/mednafen_files.h"
 #include "support/process.h"
 #include "support/snes9x_files.h"
 #include "support/snes_core.h"
@@ -246,6 +247,63 @@ TEST(ResumedPicture, StatesMesen2SavedResumeToThePicturesOfTheProgramsOwnRuns)
     constexpr double SILENT = 1.0;  // RMS of a frame's samples, of 32,768
     for (std::size_t frame = 0; frame < resumed.loudness.size(); ++frame) {
         ASSERT_LE(resumed.loudness[frame], SILENT) << "frame " << frame << " sounds";
+    }
+}
+
+TEST(ResumedPicture, StatesTheStandaloneMednafenSavedOfTheGameResumeToItsPicture)
+{
+    // Debian's Mednafen runs the game in each of its SNES modules under the
+    // virtual display and saves with its F5 key; each state converts to a
+    // save whose WRAM is the state's own, and which resumes to the game's
+    // picture.
+    if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
+    const TestGame game = build_test_game(ROM_LOW);
+    TempDir dir;
+    write_file(dir.path("game.sfc"), game.rom);
+    constexpr std::size_t OMNICAT_WRAM = 524;
+    for (const char* module : {"snes_faust", "snes"}) {
+        const std::string state = dir.path(std::string(module) + ".mc0");
+        const RunResult saved = save_with_real_mednafen(dir.path(module), dir.path("game.sfc"), module, state);
+        if (saved.exit_status == 77) GTEST_SKIP() << saved.output;
+        ASSERT_EQ(saved.exit_status, 0) << module << ": " << saved.output << saved.errors;
+        const RunResult converted = run_program({state, dir.path("game.sfc"), dir.path("SFGAME.S01")});
+        ASSERT_EQ(converted.exit_status, 0) << module << ": " << converted.output;
+        const Bytes save = read_file(dir.path("SFGAME.S01"));
+        std::remove(dir.path("SFGAME.S01").c_str());
+        Mc0File mc0 = read_mc0(read_file(state));
+        const Bytes* wram_entry = mc0_entry(mc0, "SNES", "WRAM");
+        const Bytes* omnicat = mc0_entry(mc0, "DATA", "OmniCat");
+        ASSERT_TRUE(wram_entry != nullptr || omnicat != nullptr) << module;
+        const Bytes own_wram = wram_entry != nullptr ? *wram_entry
+                                                     : Bytes(omnicat->begin() + OMNICAT_WRAM, omnicat->begin() + OMNICAT_WRAM + 0x20000);
+        // WRAM as the emulator has it, less the resume frame pushed below S.
+        const std::uint16_t s = static_cast<std::uint16_t>(save[0x37FF6] | save[0x37FF7] << 8);
+        Bytes wram(save.begin(), save.begin() + 0x20000);
+        for (int i = 1; i <= 7; ++i) wram[static_cast<std::uint16_t>(s + i)] = own_wram[static_cast<std::uint16_t>(s + i)];
+        EXPECT_EQ(first_difference(wram, own_wram), "") << module;
+        expect_the_games_picture(game, save, std::string("mednafen-") + module);
+    }
+}
+
+TEST(ResumedPicture, StatesSupafaustSavedResumeToThePicturesOfTheProgramsOwnRuns)
+{
+    // Supafaust has no Debian package: its shared states of the programs
+    // stand in for it, each resumed from the state itself.
+    if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
+    const std::string mednafen = SAVEMORPH_MEDNAFEN_FIXTURES, zsnes = SAVEMORPH_ZSNES_FIXTURES;
+    if (!file_exists(mednafen + "/REGTEST_EDGE_supafaust.state")) GTEST_SKIP() << "no Mednafen fixtures at " << mednafen;
+    TempDir dir;
+    for (const char* program : {"EDGE", "IDX8"}) {
+        const std::string rom = zsnes + "/REGTEST_" + std::string(program) + ".sfc";
+        const std::string out = dir.path(std::string(program) + ".sfc");
+        const RunResult made = run_program({"--resume-rom", mednafen + "/REGTEST_" + std::string(program) + "_supafaust.state", rom, out});
+        ASSERT_EQ(made.exit_status, 0) << program << ": " << made.output;
+        const CoreRun plain = run_on_snes_core(read_file(rom), PLAIN_FRAMES);
+        const CoreRun resumed = run_on_snes_core(read_file(out), RESUMED_FRAMES + 60);
+        ASSERT_TRUE(plain.ran && resumed.ran) << plain.error << resumed.error;
+        const std::size_t differ = differing_pixels(plain.last_frame, resumed.last_frame);
+        const std::string label = std::string("supafaust-") + program;
+        EXPECT_EQ(differ, 0u) << label << (differ ? keep_pictures(label, plain.last_frame, resumed.last_frame) : "");
     }
 }
 

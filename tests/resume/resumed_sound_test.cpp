@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/files.h"
+#include "support/mednafen_files.h"
 #include "support/process.h"
 #include "support/snes_core.h"
 #include "support/sound_game.h"
@@ -227,6 +228,35 @@ TEST(ResumedSound, AStateTheRealZsnesSavedWithItsSoundResumesWithIt)
     // From frame 30 on: the game has started its driver.
     expect_the_games_sound("zsnes", dir.path("out.sfc"), own.loudness, 30, OWN_FRAMES - COMPARED_FRAMES - 2,
                            state[STATE_WRAM + SOUND_GAME_COUNTER]);
+}
+
+TEST(ResumedSound, AStateTheStandaloneMednafenSavedWithItsSoundResumesWithItAndItsBatteryRam)
+{
+    // Debian's Mednafen runs the game in snes_faust under the virtual
+    // display, its output off, and saves slot 0 with its F5 key a few
+    // seconds in, at a moment the test does not know: the own run is
+    // searched for it, as for ZSNES.
+    if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
+    const SoundGame game = build_sound_game(ROM_LOW);
+    TempDir dir;
+    write_file(dir.path("game.sfc"), game.rom);
+    const RunResult saved = save_with_real_mednafen(dir.path("mednafen"), dir.path("game.sfc"), "snes_faust", dir.path("game.mc0"));
+    if (saved.exit_status == 77) GTEST_SKIP() << saved.output;
+    ASSERT_EQ(saved.exit_status, 0) << saved.output << saved.errors;
+    Mc0File state = read_mc0(read_file(dir.path("game.mc0")));
+    const std::string info = run_program({"--info", dir.path("game.mc0")}).output;
+    ASSERT_NE(info.find("Sound RAM:     64 KiB with the SPC700's and the DSP's registers"), std::string::npos) << info;
+    const RunResult made = run_program({"--resume-rom", dir.path("game.mc0"), dir.path("game.sfc"), dir.path("out.sfc")});
+    ASSERT_EQ(made.exit_status, 0) << made.output;
+    EXPECT_EQ(read_file(dir.path("out.sfc")).size(), 0x100000u) << "no sound processor in the image";
+    // The battery RAM beside the image, as the state holds it.
+    ASSERT_TRUE(file_exists(dir.path("out.srm")));
+    EXPECT_EQ(first_difference(read_file(dir.path("out.srm")), *mc0_entry(state, "CART", "&CartRAM[0]")), "");
+    constexpr int OWN_FRAMES = 1500;  // the F5 presses end within 20 seconds
+    const CoreRun own = run_on_snes_core(game.rom, OWN_FRAMES);
+    ASSERT_TRUE(own.ran) << own.error;
+    expect_the_games_sound("mednafen", dir.path("out.sfc"), own.loudness, 30, OWN_FRAMES - COMPARED_FRAMES - 2,
+                           (*mc0_entry(state, "SNES", "WRAM"))[SOUND_GAME_COUNTER]);
 }
 
 TEST(ResumedSound, AGameThatDeclaresNoBatteryRamGetsNoBatteryFile)
