@@ -14,6 +14,7 @@
 #include "cli/run.h"
 #include "info/save_summary.h"
 #include "input/bsnes/bsnes_layout.h"
+#include "input/mednafen/mednafen_entries.h"
 #include "input/mesen2/mesen2_keys.h"
 #include "rom/rom_cartridge.h"
 #include "rom/rom_header.h"
@@ -260,6 +261,14 @@ int fuzz_mesen2(std::uint8_t flags, const std::uint8_t* payload, std::size_t pay
 // short or spoiled in one byte where bit 6 says.
 int fuzz_snes9x_cores(std::uint8_t flags, const std::uint8_t* payload, std::size_t payload_size);
 
+// When they are 0x1B, a Mednafen state: snes_faust's entries, each of its
+// size, tiled from the payload, named in the standalone's file (gzip or,
+// bit 4, plain) or (bit 5) unnamed as Supafaust writes them, raw or (bit 0)
+// in RZIP around RASTATE; both bits, the snes module's file around a bsnes
+// 0.059 state. 8 KiB of cartridge RAM where bit 7 says; cut short or
+// spoiled in one byte where bit 6 says.
+int fuzz_mednafen(std::uint8_t flags, const std::uint8_t* payload, std::size_t payload_size);
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 2) return 0;
@@ -269,6 +278,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if ((flags & 0x0C) == 0x0C && (payload[0] & 0x1F) == 0x1F) return fuzz_bsnes(flags, payload, payload_size);
     if ((flags & 0x0C) == 0x0C && (payload[0] & 0x1F) == 0x1E) return fuzz_mesen2(flags, payload, payload_size);
     if ((flags & 0x0C) == 0x0C && (payload[0] & 0x1E) == 0x1C) return fuzz_snes9x_cores(flags, payload, payload_size);
+    if ((flags & 0x0C) == 0x0C && (payload[0] & 0x1F) == 0x1B) return fuzz_mednafen(flags, payload, payload_size);
     if ((flags & 0x0C) == 0x0C) return fuzz_snes9x(flags, payload, payload_size);
 
     const std::size_t extra = (flags >> 4) * 97u;
@@ -419,7 +429,9 @@ int fuzz_snes9x(std::uint8_t flags, const std::uint8_t* payload, std::size_t pay
 
 int fuzz_bsnes(std::uint8_t flags, const std::uint8_t* payload, std::size_t payload_size)
 {
-    const BsnesLayout layout = static_cast<BsnesLayout>((payload[payload_size / 2] >> 3) % BSNES_LAYOUT_COUNT);
+    // The layouts of the family's own files; bsnes 0.059's comes only inside
+    // Mednafen's (fuzz_mednafen).
+    const BsnesLayout layout = static_cast<BsnesLayout>((payload[payload_size / 2] >> 3) % BSNES_059_MEDNAFEN);
     const BsnesLayoutFacts& facts = BsnesLayouts[layout];
     const std::size_t ram = (flags & 1) ? 0x2000 : 0;
     std::vector<std::uint8_t> state(facts.size + ram);
@@ -569,6 +581,133 @@ int fuzz_snes9x_cores(std::uint8_t flags, const std::uint8_t* payload, std::size
     if (spoiled || (flags & 0x20 && (payload[0] & 0x1F) == 0x1C)) return 0;
     check(same(save, 0x10000, plain, wram + 0x10000, 0x10000), "wram_7f is the state's bank $7F");
     check(same(save, 0x20000, plain, vram, 0x10000), "vram is the state's VRAM");
+    check(save[0x37900 + 0x0B] == 0 && save[0x37900 + 0x0D] <= 1, "$420B and $420D");
+    check(zero(save, 0x37800 + 0x34, 256 - 0x34), "$2134-$21FF are zero");
+    return 0;
+}
+
+int fuzz_mednafen(std::uint8_t flags, const std::uint8_t* payload, std::size_t payload_size)
+{
+    const bool unnamed = (flags & 0x20) != 0 && (flags & 0x10) == 0;
+    const bool module = (flags & 0x30) == 0x30;
+    const std::size_t cart_ram = (flags & 0x80) ? 0x2000 : 0;
+    const std::uint8_t marker[8] = {0x42, 0xA3, 0x10, 0x87, 0xBC, 0x6D, 0xF2, 0x79};
+    std::vector<std::uint8_t> file, section;
+    std::size_t tiled = 0, wram = 0;
+    bool wram_in_section = false;  // named: `wram` still counts from the open section's entries
+    auto put = [](std::vector<std::uint8_t>& into, std::size_t value) {
+        for (int i = 0; i < 4; ++i) into.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    };
+    auto name32 = [](std::vector<std::uint8_t>& into, const std::string& name) {
+        into.insert(into.end(), name.begin(), name.end());
+        into.insert(into.end(), 32 - name.size(), 0);
+    };
+    // Each section ends when the next begins: named, its length then its
+    // entries; unnamed, its values (already in `file`).
+    std::string open;
+    auto close = [&] {
+        if (open.empty() || unnamed) return;
+        if (wram_in_section) wram += file.size() + 36;
+        wram_in_section = false;
+        name32(file, open);
+        put(file, section.size());
+        file.insert(file.end(), section.begin(), section.end());
+        section.clear();
+    };
+    auto begin = [&](const std::string& name) {
+        close();
+        open = name;
+        if (unnamed) {
+            name32(file, name);
+            file.insert(file.end(), marker, marker + 8);
+        }
+    };
+    auto entry = [&](const std::string& name, std::size_t size, bool is_wram) {
+        if (unnamed) {
+            if (size >= 0x10000) file.resize((file.size() + 15) / 16 * 16, 0);
+            if (is_wram) wram = file.size();
+            for (std::size_t i = 0; i < size; ++i) file.push_back(payload[(tiled++) % payload_size]);
+            return;
+        }
+        section.push_back(static_cast<std::uint8_t>(name.size()));
+        section.insert(section.end(), name.begin(), name.end());
+        put(section, size);
+        if (is_wram) {
+            wram = section.size();
+            wram_in_section = true;
+        }
+        for (std::size_t i = 0; i < size; ++i) section.push_back(payload[(tiled++) % payload_size]);
+    };
+    if (!unnamed) {
+        const char head[] = "MDFNSVST";
+        file.insert(file.end(), head, head + 8);
+        file.resize(16, 0);
+        put(file, 0x00102900);
+        put(file, 0);  // the length, set below
+        put(file, 0);  // no preview picture
+        put(file, 0);
+    }
+    if (module) {
+        begin("DATA");
+        std::vector<std::uint8_t> omnicat(BsnesLayouts[BSNES_059_MEDNAFEN].size + cart_ram);
+        tile(omnicat, payload, payload_size);
+        std::memcpy(omnicat.data(), "BST1\x04\0\0\0", 8);
+        section.push_back(7);
+        section.insert(section.end(), {'O', 'm', 'n', 'i', 'C', 'a', 't'});
+        put(section, omnicat.size());
+        wram = section.size() + 524;
+        wram_in_section = true;
+        section.insert(section.end(), omnicat.begin(), omnicat.end());
+    }
+    for (std::size_t row = 0; row < MEDNAFEN_ENTRY_COUNT && !module;) {
+        const MednafenEntry& first = MednafenEntries[row];
+        if (open != first.section) {
+            if (open == "DSP" && unnamed) {
+                // Supafaust's resampler sections: leftover and InBuf 0, blocks of 128 bytes.
+                for (const char* resampler : {"RESBUF0", "RESBUF1"}) {
+                    begin(resampler);
+                    file.insert(file.end(), 44, 0);
+                    begin(std::string(resampler) + "_LOD");
+                    file.insert(file.end(), 128, 0);
+                }
+            }
+            begin(first.section);
+        }
+        if (first.size == ANY_ENTRY_SIZE) {
+            if (cart_ram != 0) entry(first.name, cart_ram, false);
+            ++row;
+            continue;
+        }
+        // A channel's rows, once for each channel.
+        std::size_t last = row + 1;
+        if (std::strchr(first.name, '#') != nullptr) {
+            while (last < MEDNAFEN_ENTRY_COUNT && std::strchr(MednafenEntries[last].name, '#') != nullptr) ++last;
+        }
+        const int copies = std::strchr(first.name, '#') != nullptr ? 8 : 1;
+        for (int channel = 0; channel < copies; ++channel) {
+            for (std::size_t r = row; r < last; ++r) {
+                std::string name = MednafenEntries[r].name;
+                if (const std::size_t hash = name.find('#'); hash != std::string::npos) name[hash] = static_cast<char>('0' + channel);
+                entry(name, MednafenEntries[r].size, MednafenEntries[r].part == MD_WRAM);
+            }
+        }
+        row = last;
+    }
+    close();
+    if (!unnamed) {
+        for (int i = 0; i < 4; ++i) file[20 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(file.size() >> (8 * i));
+    }
+    std::vector<std::uint8_t> plain = file;
+    if (!unnamed && !(flags & 0x10)) file = gzip_of(file);
+    if (unnamed && (flags & 1)) file = rzip_of(rastate_of(file), 0x10000);
+    const bool spoiled = (flags & 0x40) != 0;
+    if (spoiled) spoil(file, payload, payload_size, (payload[0] & 0x20) != 0);
+    const std::vector<std::uint8_t> rom = plain_sf7_rom();
+
+    std::vector<std::uint8_t> save;
+    if (!converted_unless_spoiled(file, rom, spoiled, save)) return 0;
+    if (spoiled) return 0;
+    check(same(save, 0x10000, plain, wram + 0x10000, 0x10000), "wram_7f is the state's bank $7F");
     check(save[0x37900 + 0x0B] == 0 && save[0x37900 + 0x0D] <= 1, "$420B and $420D");
     check(zero(save, 0x37800 + 0x34, 256 - 0x34), "$2134-$21FF are zero");
     return 0;

@@ -386,6 +386,16 @@ try {
   const fromMesen2 = await downloadOf(page, () => page.click('#convert'));
   const mesen2Expected = cli(['GAME_1.mss', 'g.sfc', 'SFX.S01'], { 'GAME_1.mss': mss, 'g.sfc': mixedRom }, 'SFX.S01');
   check(Buffer.compare(fromMesen2.bytes, mesen2Expected.bytes) === 0, 'a Mesen2 state converts as on the command line');
+
+  // 5h. A Mednafen slot file (gzip around named sections) converts as on the command line.
+  await fresh(page, served);
+  const mc0 = path.join(shared, 'mednafen', 'REGTEST_MIXED_mednafen-faust.mc0');
+  await page.setInputFiles('#file-input', [mc0, mixedRom]);
+  await page.waitForSelector('#convert:not([disabled])');
+  const fromMednafen = await downloadOf(page, () => page.click('#convert'));
+  const mednafenExpected = cli(['GAME.mc0', 'g.sfc', 'SFX.S01'], { 'GAME.mc0': mc0, 'g.sfc': mixedRom }, 'SFX.S01');
+  check(mednafenExpected.status === 0 && Buffer.compare(fromMednafen.bytes, mednafenExpected.bytes) === 0,
+        'a Mednafen state converts as on the command line');
   await shot(page, '07c-bsnes-archive');
 
   // 6. On a phone's screen.

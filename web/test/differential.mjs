@@ -73,6 +73,13 @@ for (const name of ['EDGE', 'MIXED']) {
   convert(`Mesen2 ${name}`, 'GAME_1.mss', read(path.join(shared, 'mesen2', `REGTEST_${name}_m211.mss`)),
           'game.sfc', read(path.join(zsnes, `REGTEST_${name}.sfc`)));
 }
+// Mednafen's two SNES modules (gzip around named sections) and Supafaust (unnamed sections).
+for (const name of ['EDGE', 'IDX8']) {
+  for (const kind of ['mednafen-faust.mc0', 'mednafen-snes.mc0', 'supafaust.state']) {
+    convert(`Mednafen ${name} ${kind}`, `game.${kind.split('.').pop()}`, read(path.join(shared, 'mednafen', `REGTEST_${name}_${kind}`)),
+            'game.sfc', read(path.join(zsnes, `REGTEST_${name}.sfc`)));
+  }
+}
 const gz = read(path.join(snes9x, 'REGTEST_MIXED_s9x163.000'));
 convert('a damaged gzip state', 'cut.000', cut(gz, gz.length / 2), 'game.sfc', read(path.join(zsnes, 'REGTEST_MIXED.sfc')));
 // The streams' own check values: a gzip stream's CRC-32, an RZIP chunk's
@@ -97,9 +104,15 @@ convert('no state at all', 'notes.txt', new TextEncoder().encode('not a state\n'
 convert('no ROM at all', 'demo.zst', read(path.join(demo, 'demo.zst')), 'notes.txt', new TextEncoder().encode('text\n'));
 for (const [name, file, bytes] of [['the demo state', 'demo.zst', read(path.join(demo, 'demo.zst'))],
                                    ['a ZSNES 2.2 state in mode 7', 'edge.zst', read(path.join(zsnes, 'REGTEST_EDGE_v22.zst'))],
-                                   ['a RetroArch state', 'ra.state', read(path.join(snes9x, 'REGTEST_MIXED_ra114.state'))]]) {
+                                   ['a RetroArch state', 'ra.state', read(path.join(snes9x, 'REGTEST_MIXED_ra114.state'))],
+                                   ['a Mednafen state', 'game.mc0', read(path.join(shared, 'mednafen', 'REGTEST_IDX8_mednafen-faust.mc0'))]]) {
   cases.push({ name: `the picture of ${name}`, files: { [file]: bytes }, args: ['--picture', file, 'picture.png'], out: 'picture.png' });
 }
+cases.push({ name: 'the information mode of Mednafen\'s and Supafaust\'s states',
+             files: { 'a.mc0': read(path.join(shared, 'mednafen', 'REGTEST_MIXED_mednafen-faust.mc0')),
+                      'b.mc0': read(path.join(shared, 'mednafen', 'REGTEST_MIXED_mednafen-snes.mc0')),
+                      'c.state': read(path.join(shared, 'mednafen', 'REGTEST_MIXED_supafaust.state')) },
+             args: ['--info', 'a.mc0', 'b.mc0', 'c.state'] });
 cases.push({ name: 'the information mode of a snes9x2005_plus state', files: { 'st0': read(path.join(shared, 'snes9x-cores', 'REGTEST_IDX8_s9x2005plus.state')) },
              args: ['--info', 'st0'] });
 cases.push({ name: 'the information mode', files: { 'demo.zst': read(path.join(demo, 'demo.zst')), 'demo.rom': read(path.join(demo, 'demo.rom')),
