@@ -420,7 +420,7 @@ void print_unknown(const std::uint8_t* bytes, std::size_t got)
     }
     std::fputs("begins ", stdout);
     print_hex(bytes, got < HEAD_BYTES_SHOWN ? got : HEAD_BYTES_SHOWN);
-    std::fputs(": no state signature of ZSNES, Snes9x, bsnes or Mesen2, no gzip, RZIP or RASTATE container, not "
+    std::fputs(": no state signature of ZSNES, Snes9x, bsnes, Mesen2 or Mednafen, no gzip, RZIP or RASTATE container, not "
                "229,376 bytes long, no plausible ROM header\n",
                stdout);
 }

@@ -157,8 +157,8 @@ TEST(Info, StatusesForMissingUnknownAndMixedFiles)
     const std::string odd_block = "File:          " + odd + "\n"
                                   "Kind:          unknown\n"
                                   "Size:          5 bytes\n"
-                                  "Why:           begins 68 65 6C 6C 6F: no state signature of ZSNES, Snes9x, bsnes or "
-                                  "Mesen2, no gzip, RZIP or RASTATE container, not 229,376 bytes long, no plausible "
+                                  "Why:           begins 68 65 6C 6C 6F: no state signature of ZSNES, Snes9x, bsnes, "
+                                  "Mesen2 or Mednafen, no gzip, RZIP or RASTATE container, not 229,376 bytes long, no plausible "
                                   "ROM header\n";
     const std::string empty_block = "File:          " + empty + "\n"
                                     "Kind:          unknown\n"

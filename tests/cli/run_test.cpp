@@ -17,7 +17,7 @@ const std::string UsageText =
     "\n\t file.zst = (input file) ZSNES save state file "
     "\n\t file.rom = (input file) ROM file in SF7 format"
     "\n\t file.s01 = (output file) name of SF7 real time save\n\n"
-    "       file.zst may also be a Snes9x, RetroArch, bsnes or Mesen2 state (.000-.009, .frz, .state, .bst, .bsz, .mss).\n"
+    "       file.zst may also be a Snes9x, RetroArch, bsnes, Mesen2 or Mednafen state (.000-.009, .frz, .state, .bst, .bsz, .mss, .mc0-.mc9).\n"
     "       The unit offers a save only under a name like SFGAME.S01 (SF*.S##, 8.3),\n"
     "       beside a game file of the same base name.\n\n"
     "       savemorph --entry \"Quick/Slot 2.bst\" GAME.bsz file.rom file.s01 (one state of a bsnes archive;\n"

@@ -264,6 +264,8 @@ TEST(MednafenStates, ADecompressionBombIsRefusedInTheMemoryOfARealState)
     const RunResult run = run_program({state, rom, dir.path("SFGAME.S01")});
     EXPECT_EQ(run.exit_status, 1);
     EXPECT_EQ(run.output, "\nERROR: File [" + state + "] is a damaged Mednafen state.\n");
-    EXPECT_LT(run.max_rss_kib, real.max_rss_kib + 1024);
+    // At most the 2 MiB block the streams inflate into more than the real
+    // state (441 KB inflated) touches: nowhere near the bomb's 256 MiB.
+    EXPECT_LT(run.max_rss_kib, real.max_rss_kib + 3072);
     EXPECT_FALSE(file_exists(dir.path("SFGAME.S01")));
 }
