@@ -485,8 +485,10 @@ TEST(Picture, AStateIsDrawnAsItsSaveAndAFileOfNoPictureIsRefused)
     TempDir dir;
     const std::string zsnes = SAVEMORPH_ZSNES_FIXTURES;
     const std::string snes9x = SAVEMORPH_SNES9X_FIXTURES;
-    // A state's picture is its converted save's, for ZSNES and Snes9x alike.
-    for (const std::string& state : {Demo + "/demo.zst", zsnes + "/REGTEST_MIXED_v22.zst", snes9x + "/REGTEST_MIXED_ra114.state"}) {
+    const std::string mednafen = SAVEMORPH_MEDNAFEN_FIXTURES;
+    // A state's picture is its converted save's, for ZSNES, Snes9x and Mednafen alike.
+    for (const std::string& state : {Demo + "/demo.zst", zsnes + "/REGTEST_MIXED_v22.zst", snes9x + "/REGTEST_MIXED_ra114.state",
+                                     mednafen + "/REGTEST_MIXED_mednafen-faust.mc0"}) {
         if (!file_exists(state)) continue;
         const std::string rom = state.find("demo") != std::string::npos ? Demo + "/demo.rom" : zsnes + "/REGTEST_MIXED.sfc";
         std::remove(dir.path("SFGAME.S01").c_str());
@@ -499,8 +501,9 @@ TEST(Picture, AStateIsDrawnAsItsSaveAndAFileOfNoPictureIsRefused)
         ASSERT_EQ(run_program({"--picture", dir.path("SFGAME.S01"), dir.path("save.png"), rom}).exit_status, 0);
         EXPECT_EQ(first_difference(read_file(dir.path("state.png")), read_file(dir.path("save.png"))), "") << state;
         // MIXED writes $2133 bit 3, pseudo-hires: 512 pixels a line where the
-        // emulator kept the bit (Snes9x does, ZSNES does not).
-        EXPECT_EQ(read_png(dir.path("state.png")).width, state.find("ra114") != std::string::npos ? 512u : 256u) << state;
+        // emulator kept the bit (Snes9x and snes_faust do, ZSNES does not).
+        const bool kept = state.find("ra114") != std::string::npos || state.find("faust") != std::string::npos;
+        EXPECT_EQ(read_png(dir.path("state.png")).width, kept ? 512u : 256u) << state;
     }
     // MIXED's HDMA channel 7 reads its table from ROM and writes VRAM
     // ($2118), which no picture register follows: nothing to leave out.
