@@ -69,14 +69,19 @@
   const saves = () => files.filter((f) => f.kind === 'save');
   const romOf = (f) => roms().find((r) => r.name === f.rom);
 
-  // What a file records of its game: bsnes-mercury's SHA-256 of it, the
-  // ROM's file name (Mesen2, Snes9x), a save's title. The one ROM that
-  // matches is the file's own.
+  // The hash a state records of its game (bsnes-mercury's SHA-256, the
+  // Mednafen snes module's CRC-32), and whether a ROM's is that one.
+  const HASHES = [['ROM SHA-256', 'SHA-256'], ['ROM CRC-32', 'CRC32']];
+  const recordsGame = (f) => HASHES.some(([recorded]) => line(f.info, recorded));
+  const isGameOf = (rom, f) => HASHES.every(([recorded, own]) => !line(f.info, recorded) ||
+                                                                 line(rom.info, own).startsWith(line(f.info, recorded)));
+
+  // What a file records of its game: its hash, the ROM's file name (Mesen2,
+  // Snes9x), a save's title. The one ROM that matches is the file's own.
   function ownRom(f, all) {
-    const sha = line(f.info, 'ROM SHA-256');
     const name = line(f.info, 'ROM file');
     const matches = [
-      sha ? all.filter((r) => line(r.info, 'SHA-256').startsWith(sha)) : [],
+      recordsGame(f) ? all.filter((r) => isGameOf(r, f)) : [],
       name ? all.filter((r) => r.name === name) : [],
       f.kind === 'save' ? all.filter((r) => r.title === f.title) : [],
     ];
@@ -98,7 +103,7 @@
       if (own) { f.rom = own.name; f.romLost = false; continue; }
       if (f.rom && !there(f.rom)) f.romLost = true;
       if (f.romLost) continue;  // its ROM's name is kept: the same file added again goes with it
-      f.rom = all.length === 1 && !line(f.info, 'ROM SHA-256') ? all[0].name : '';
+      f.rom = all.length === 1 && !recordsGame(f) ? all[0].name : '';
     }
   }
 
@@ -231,8 +236,7 @@
   const COPIER_HEADER = 512;
   function resumeRefusal(source) {
     const game = romOf(source);
-    const sha = line(source.info, 'ROM SHA-256');
-    if (sha && !line(game.info, 'SHA-256').startsWith(sha)) return game.name + ' is not the game the state was saved with.';
+    if (!isGameOf(game, source)) return game.name + ' is not the game the state was saved with.';
     const chip = (line(game.info, 'ROM type').match(/co-processor[^:]*: (.*)\)$/) || [])[1];
     if (chip) return game.name + ' is of a game that needs its ' + chip + ' chip, which a resume ROM cannot serve.';
     const size = parseInt(line(game.info, 'Size').replace(/[^0-9]/g, ''), 10) -
@@ -256,9 +260,8 @@
     const convertible = states();
     const unpaired = convertible.concat(saves()).filter((f) => !romOf(f));
     // A state that records its game's hash refuses another game's ROM.
-    const otherGame = convertible.filter((f) => romOf(f) && line(f.info, 'ROM SHA-256') &&
-                                               !line(romOf(f).info, 'SHA-256').startsWith(line(f.info, 'ROM SHA-256')));
-    for (const f of otherGame) lines.push(f.rom + ' is not the game ' + f.name + ' was saved with (its SHA-256 differs).');
+    const otherGame = convertible.filter((f) => romOf(f) && !isGameOf(romOf(f), f));
+    for (const f of otherGame) lines.push(f.rom + ' is not the game ' + f.name + ' was saved with (its hash differs).');
     const unchosen = convertible.filter((f) => f.entries.length > 1 && !f.entry);
     const named = saveNames(convertible.length);
     $('save-name-note').textContent = convertible.length ? nameNote(named) : '';

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <numeric>
 
-#include "info/crc32.h"
+#include "rom/crc32.h"
 #include "info/rom_names.h"
 
 #include "input/le_bytes.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "info/crc32.h"
+#include "rom/crc32.h"
 #include "info/info_print.h"
 #include "info/rom_report.h"
 #include "info/save_summary.h"

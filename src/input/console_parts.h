@@ -42,6 +42,9 @@ struct ConsoleParts {
     // The state's record of its game: the SHA-256 of the ROM image as 64
     // lowercase hex characters, or nullptr where the state records none.
     const std::uint8_t* game_sha256;
+    // Or the CRC-32 of that image, a u32 little-endian (Mednafen's snes
+    // module), or nullptr.
+    const std::uint8_t* game_crc32;
 };
 
 extern ConsoleParts Console;

@@ -38,6 +38,7 @@ inline ConsoleParts reader_console(std::uint8_t* wram, const std::uint8_t* vram,
                         processor + CPU_P,
                         processor + CPU_E,
                         processor + CPU_PC,
+                        nullptr,
                         nullptr};
 }
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "info/crc32.h"
+#include "rom/crc32.h"
 #include "platform/deflate.h"
 
 namespace {

@@ -1,7 +1,8 @@
 // The game a state was saved with, where the state records it by a hash
-// (bsnes-mercury: the SHA-256 of the ROM image without a copier header, as
-// lowercase hex): a ROM whose hash differs is another game, and a save made
-// with it would resume into garbage.
+// of the ROM image without a copier header (bsnes-mercury: its SHA-256, as
+// lowercase hex; Mednafen's snes module: its CRC-32): a ROM whose hash
+// differs is another game, and a save made with it would resume into
+// garbage.
 #pragma once
 
 #include <cstddef>

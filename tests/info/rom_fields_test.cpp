@@ -8,7 +8,7 @@
 #include <functional>
 #include <numeric>
 
-#include "info/crc32.h"
+#include "rom/crc32.h"
 #include "support/files.h"
 #include "support/process.h"
 #include "support/rom_images.h"

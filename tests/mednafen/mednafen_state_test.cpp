@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "support/files.h"
 #include "support/mednafen_files.h"
@@ -268,4 +269,33 @@ TEST(MednafenStates, ADecompressionBombIsRefusedInTheMemoryOfARealState)
     // state (441 KB inflated) touches: nowhere near the bomb's 256 MiB.
     EXPECT_LT(run.max_rss_kib, real.max_rss_kib + 3072);
     EXPECT_FALSE(file_exists(dir.path("SFGAME.S01")));
+}
+
+TEST(MednafenStates, TheSnesModulesStateRefusesAnotherGamesRomInEveryMode)
+{
+    // The module records the CRC-32 of its ROM: another game's ROM is
+    // refused, status 2, nothing written; the same game behind a copier
+    // header is taken.
+    if (!fixtures_present()) GTEST_SKIP() << "no Mednafen fixtures at " << MednafenDir;
+    TempDir dir;
+    const std::string state = fixture("EDGE", "mednafen-snes.mc0");
+    const std::string other = ZsnesDir + "/REGTEST_IDX8.sfc";
+    const std::string refused = "\nERROR: File [" + other + "] is not the game the state was saved with.\n";
+    const struct { const char* mode; std::vector<std::string> args; std::string out; } modes[] = {
+        {"convert", {state, other, dir.path("SFGAME.S01")}, dir.path("SFGAME.S01")},
+        {"--resume-rom", {"--resume-rom", state, other, dir.path("out.sfc")}, dir.path("out.sfc")},
+        {"--picture", {"--picture", state, dir.path("out.png"), other}, dir.path("out.png")},
+    };
+    for (const auto& m : modes) {
+        const RunResult run = run_program(m.args);
+        EXPECT_EQ(run.exit_status, 2) << m.mode;
+        EXPECT_EQ(run.output, refused) << m.mode;
+        EXPECT_FALSE(file_exists(m.out)) << m.mode;
+    }
+    Bytes with_header(0x200, 0);
+    const Bytes rom = read_file(ZsnesDir + "/REGTEST_EDGE.sfc");
+    with_header.insert(with_header.end(), rom.begin(), rom.end());
+    write_file(dir.path("edge.smc"), with_header);
+    EXPECT_EQ(run_program({state, dir.path("edge.smc"), dir.path("SFEDGE.S01")}).exit_status, 0);
+    EXPECT_EQ(run_program({"--resume-rom", state, dir.path("edge.smc"), dir.path("edge.sfc")}).exit_status, 0);
 }

@@ -80,6 +80,8 @@ for (const name of ['EDGE', 'IDX8']) {
             'game.sfc', read(path.join(zsnes, `REGTEST_${name}.sfc`)));
   }
 }
+convert('a Mednafen snes module state with another game\'s ROM', 'game.mc0', read(path.join(shared, 'mednafen', 'REGTEST_EDGE_mednafen-snes.mc0')),
+        'game.sfc', read(path.join(zsnes, 'REGTEST_IDX8.sfc')));
 const gz = read(path.join(snes9x, 'REGTEST_MIXED_s9x163.000'));
 convert('a damaged gzip state', 'cut.000', cut(gz, gz.length / 2), 'game.sfc', read(path.join(zsnes, 'REGTEST_MIXED.sfc')));
 // The streams' own check values: a gzip stream's CRC-32, an RZIP chunk's

@@ -8,6 +8,7 @@
 #include "input/bsnes/bsnes_console.h"
 #include "input/bsnes/bsnes_layout.h"
 #include "input/bsnes/bsnes_sound.h"
+#include "input/console_parts.h"
 #include "input/input_messages.h"
 #include "input/le_bytes.h"
 #include "input/mednafen/mednafen_console.h"
@@ -42,6 +43,7 @@ MednafenVerdict read_omnicat(MednafenState& state)
     if (ram != 0 && (ram < OMNICAT_RAM_MIN || ram > OMNICAT_RAM_MAX || (ram & (ram - 1)) != 0)) return MEDNAFEN_DAMAGED;
     state.rom_crc = read_u32le(omnicat + OMNICAT_ROM_CRC);
     take_bsnes_console(omnicat, BSNES_059_MEDNAFEN, state.cartridge_ram);
+    Console.game_crc32 = omnicat + OMNICAT_ROM_CRC;
     take_bsnes_sound(omnicat, BSNES_059_MEDNAFEN, state.cartridge_ram);
     Sound.not_read = "the snes module keeps the sound processor where this program does not read it";
     return MEDNAFEN_READ;

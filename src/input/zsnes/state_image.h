@@ -35,6 +35,7 @@ inline constexpr ConsoleParts ZsnesConsoleParts = {
     StateFileBlock + ST_REG_E,
     StateFileBlock + ST_REG_PC,
     nullptr,
+    nullptr,
 };
 
 inline std::uint8_t b(std::uint32_t o) { return read_u8(StateImage + o); }

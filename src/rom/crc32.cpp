@@ -1,11 +1,11 @@
-#include "info/crc32.h"
+#include "rom/crc32.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
 
-#include "info/crc32_clmul.h"
+#include "rom/crc32_clmul.h"
 
 namespace {
 

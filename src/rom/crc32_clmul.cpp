@@ -2,7 +2,7 @@
 // folded into four 128-bit remainders at a time, then one, then reduced to 32
 // bits by Barrett reduction. The constants are powers of x modulo the
 // reflected polynomial 0x1DB710641.
-#include "info/crc32_clmul.h"
+#include "rom/crc32_clmul.h"
 
 #if SAVEMORPH_CRC32_CLMUL
 #include <cstddef>
