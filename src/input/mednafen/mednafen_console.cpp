@@ -29,15 +29,14 @@ const MednafenValues* Values = nullptr;
 // The bytes of OAM's low table; the high table follows them.
 constexpr std::size_t OAM_LOW_SIZE = 512;
 
-// $2115's step code from the step kept (1, 32, 128: codes 2 and 3 alike),
-// and its remapping from the address mask kept.
+// $2115's remapping (bits 2-3) from the address mask kept, code by code.
 constexpr std::uint32_t RemapMasks[4] = {0x7FFF, 0x7F00, 0x7E00, 0x7C00};
 // $420D: ROM accesses of 6 cycles are FastROM's, of 8 the slow ROM's.
 constexpr std::uint32_t FAST_ROM_CYCLES = 6;
 
 const std::uint8_t* bytes(MednafenPart part, int index = 0) { return Values->value[part][index]; }
 
-// An entry's value, little-endian at its width; the n-th element of an array of u16.
+// An entry's value, little-endian at its width.
 std::uint32_t value(MednafenPart part, int index = 0)
 {
     const std::uint8_t* p = bytes(part, index);
@@ -47,8 +46,10 @@ std::uint32_t value(MednafenPart part, int index = 0)
     default: return read_u32le(p);
     }
 }
+// The n-th element of an entry that is an array of u16.
 std::uint16_t word(MednafenPart part, int n) { return read_u16le(bytes(part) + 2 * n); }
 
+// $2115's step code from the step kept: 1, 32, 128 (codes 2 and 3 alike).
 std::uint8_t increment_code(std::uint32_t step) { return step == 1 ? 0 : step == 32 ? 1 : 2; }
 
 std::uint8_t remap_code(std::uint32_t mask)
