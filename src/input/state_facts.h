@@ -28,3 +28,6 @@ struct StateFacts {
 // One more item line, its value cut to STATE_FACT_TEXT; dropped past
 // STATE_FACT_ITEMS_MAX.
 void add_state_fact(StateFacts& facts, const char* name, const char* value);
+
+// The "Cartridge RAM:" line of a state that holds `bytes` of it (none for 0).
+void add_cartridge_ram_fact(StateFacts& facts, std::size_t bytes);

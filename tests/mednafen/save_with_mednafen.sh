@@ -17,24 +17,9 @@ mkdir -p "$scratch/home"
 name=$(basename "$rom"); name=${name%.*}
 cp "$rom" "$scratch/$name.sfc"
 
-xvfb_pid= emulator_pid=
-finish() {
-  [ -n "$emulator_pid" ] && kill -9 "$emulator_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-}
-trap finish EXIT
-fail() { echo "$1"; echo "--- emulator output:"; cat "$scratch/mednafen.log" 2>/dev/null; exit 1; }
-
-exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-[ -s "$scratch/display" ] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-export DISPLAY=":$(tr -d '\n' <"$scratch/display")"
-for _ in $(seq 50); do timeout 2 xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-timeout 2 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb on $DISPLAY takes no connection: $(cat "$scratch/xvfb.log")"
+. "$(dirname "$0")/../support/virtual_display.sh"
+emulator_log="$scratch/mednafen.log"
+start_virtual_display "$scratch"
 
 (cd "$scratch" && HOME="$scratch/home" SDL_AUDIODRIVER=dummy exec "$mednafen" -sound 0 -force_module "$module" "$name.sfc") \
   >"$scratch/mednafen.log" 2>&1 </dev/null &

@@ -27,25 +27,9 @@ fi
 name=$(basename "$rom"); name=${name%.*}
 cp "$rom" "$scratch/$name.sfc"
 
-xvfb_pid= zsnes_pid=
-finish() {
-  [ -n "$zsnes_pid" ] && kill -9 "$zsnes_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-}
-trap finish EXIT
-fail() { echo "$1"; echo "--- emulator output:"; cat "$scratch/zsnes.log" 2>/dev/null; exit 1; }
-
-# A display of its own: the X server picks a free number and says which.
-exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-[ -s "$scratch/display" ] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-export DISPLAY=":$(tr -d '\n' <"$scratch/display")"
-for _ in $(seq 50); do timeout 2 xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-timeout 2 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb on $DISPLAY takes no connection: $(cat "$scratch/xvfb.log")"
+. "$(dirname "$0")/../support/virtual_display.sh"
+emulator_log="$scratch/zsnes.log"
+start_virtual_display "$scratch"
 
 # -m: no menu, the game runs at once; setarch -R makes runs repeatable. The
 # shim is preloaded into the 32-bit emulator (setarch itself, a 64-bit
@@ -54,7 +38,7 @@ start_emulator() {
   (cd "$scratch" && SAVEMORPH_ZSNES_HOME="$scratch/home" LD_PRELOAD="$shim" SDL_VIDEODRIVER=x11 \
      SDL_AUDIODRIVER=dummy HOME="$scratch/home" exec setarch "$(uname -m)" -R zsnes -m "$name.sfc") \
      >"$scratch/zsnes.log" 2>&1 </dev/null &
-  zsnes_pid=$!
+  emulator_pid=$!
 }
 
 # A start that ends at once (a busy machine) is tried once more.
@@ -64,11 +48,11 @@ for start in 1 2; do
   for _ in $(seq 100); do
     window=$(xdotool search --name . 2>/dev/null | head -1)
     [ -n "$window" ] && break
-    kill -0 "$zsnes_pid" 2>/dev/null || break
+    kill -0 "$emulator_pid" 2>/dev/null || break
     sleep 0.1
   done
   [ -n "$window" ] && break
-  kill -9 "$zsnes_pid" 2>/dev/null; wait "$zsnes_pid" 2>/dev/null; zsnes_pid=
+  kill -9 "$emulator_pid" 2>/dev/null; wait "$emulator_pid" 2>/dev/null; emulator_pid=
 done
 [ -n "$window" ] || fail "no emulator window within 10 s, in two starts"
 sleep 2  # the program reaches its loop within a frame; a few seconds as a user would wait

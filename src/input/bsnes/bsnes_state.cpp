@@ -261,10 +261,5 @@ void describe_bsnes_state(const BsnesState& state, StateFacts& facts)
         header_text(state.hash, MERCURY_HASH_SIZE, hash);
         add_state_fact(facts, "ROM SHA-256:", hash);
     }
-    if (state.cartridge_ram != 0) {
-        char line[STATE_FACT_TEXT];
-        std::snprintf(line, sizeof line, "%u KiB in the state; not carried (the unit keeps its own)",
-                      static_cast<unsigned>(state.cartridge_ram / 1024));
-        add_state_fact(facts, "Cartridge RAM:", line);
-    }
+    add_cartridge_ram_fact(facts, state.cartridge_ram);
 }

@@ -153,10 +153,5 @@ void describe_mednafen_state(const MednafenState& state, StateFacts& facts)
         std::snprintf(crc, sizeof crc, "%08X", static_cast<unsigned>(state.rom_crc));
         add_state_fact(facts, "ROM CRC-32:", crc);
     }
-    if (state.cartridge_ram != 0) {
-        char line[STATE_FACT_TEXT];
-        std::snprintf(line, sizeof line, "%u KiB in the state; not carried (the unit keeps its own)",
-                      static_cast<unsigned>(state.cartridge_ram / 1024));
-        add_state_fact(facts, "Cartridge RAM:", line);
-    }
+    add_cartridge_ram_fact(facts, state.cartridge_ram);
 }

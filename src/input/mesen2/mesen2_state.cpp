@@ -134,10 +134,5 @@ void describe_mesen2_state(const MesenState& state, StateFacts& facts)
     case MESEN_OTHER_CONSOLE: facts.why_not = "a state of another console"; return;
     }
     add_state_fact(facts, "ROM file:", state.rom_name);
-    if (state.cartridge_ram != 0) {
-        char line[STATE_FACT_TEXT];
-        std::snprintf(line, sizeof line, "%u KiB in the state; not carried (the unit keeps its own)",
-                      static_cast<unsigned>(state.cartridge_ram / 1024));
-        add_state_fact(facts, "Cartridge RAM:", line);
-    }
+    add_cartridge_ram_fact(facts, state.cartridge_ram);
 }
