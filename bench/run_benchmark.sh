@@ -36,11 +36,17 @@ build-bench/bench_runner "$runs" "$work/SFGAME.S01" "$work/plain.s01" -- "${snes
 
 # States of the accurate emulators of the same program: a bsnes-mercury
 # state RetroArch saved (RZIP around RASTATE), a standalone bsnes .bsz
-# archive (a run-length-coded .bst inside a stored ZIP), and a Mesen2 state
-# (a zlib body of named records), each against the same plain program.
-for kind in ra114_mercury-accuracy.state:bsnes bsnes115.bsz:bsnes REGTEST_MIXED_m211.mss:mesen2; do
+# archive (a run-length-coded .bst inside a stored ZIP), a Mesen2 state (a
+# zlib body of named records), a standalone Mednafen slot (gzip around
+# named sections) and a Supafaust state (unnamed sections, walked), each
+# against the same plain program.
+for kind in ra114_mercury-accuracy.state:bsnes bsnes115.bsz:bsnes REGTEST_MIXED_m211.mss:mesen2 \
+            REGTEST_MIXED_mednafen-faust.mc0:mednafen REGTEST_MIXED_supafaust.state:mednafen; do
   name=${kind%%:*} folder=${kind##*:}
-  [ "$folder" = mesen2 ] && source_file=tests/data/mesen2/$name || source_file=tests/data/bsnes/REGTEST_MIXED_$name
+  case $folder in
+    mesen2 | mednafen) source_file=tests/data/$folder/$name ;;
+    *) source_file=tests/data/bsnes/REGTEST_MIXED_$name ;;
+  esac
   cp "$source_file" "$work/accurate.${name##*.}"
   accurate=("$program" "$work/accurate.${name##*.}" "$work/game.sfc" "$work/SFGAME.S01")
   echo "== a $folder state ($name): wall time and peak memory, $runs alternating runs each"
