@@ -16,6 +16,7 @@
 #include "input/bsnes/bsnes_layout.h"
 #include "input/mednafen/mednafen_entries.h"
 #include "input/mesen2/mesen2_keys.h"
+#include "rom/crc32.h"
 #include "rom/rom_cartridge.h"
 #include "rom/rom_header.h"
 #include "rom/sha256.h"
@@ -652,6 +653,10 @@ int fuzz_mednafen(std::uint8_t flags, const std::uint8_t* payload, std::size_t p
         std::vector<std::uint8_t> omnicat(BsnesLayouts[BSNES_059_MEDNAFEN].size + cart_ram);
         tile(omnicat, payload, payload_size);
         std::memcpy(omnicat.data(), "BST1\x04\0\0\0", 8);
+        // The game it records: the CRC-32 of the plain ROM's image, after its copier header.
+        const std::vector<std::uint8_t> game = plain_sf7_rom();
+        const std::uint32_t crc = crc32_update(CRC32_START, game.data() + 0x200, game.size() - 0x200);
+        for (int i = 0; i < 4; ++i) omnicat[8 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(crc >> (8 * i));
         section.push_back(7);
         section.insert(section.end(), {'O', 'm', 'n', 'i', 'C', 'a', 't'});
         put(section, omnicat.size());
