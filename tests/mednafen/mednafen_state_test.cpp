@@ -113,18 +113,20 @@ TEST(MednafenStates, TheStandalonesEntriesAreFoundByNameWhateverElseTheSectionsH
     shuffled.sections[3].entries.push_back({"SomeNewerField", Bytes(7, 0xAA)});
     shuffled.sections.insert(shuffled.sections.begin() + 2, Mc0Section{"CHEATS", {{"Active", Bytes{0}}}});
     EXPECT_EQ(first_difference(convert(dir, write_mc0(shuffled), "REGTEST_EDGE.sfc"), plain), "");
-    // A value rewritten shows where it goes: A, $2100, and the fixed colour.
+    // A value rewritten shows where it goes: A, $2100, the fixed colour, $420D, a colour.
     Mc0File changed = mc0;
     *mc0_entry(changed, "CPUCORE", "C") = Bytes{0x34, 0x12};
     *mc0_entry(changed, "PPU", "INIDisp") = Bytes{0x87};
     *mc0_entry(changed, "PPU", "FixedColor") = Bytes{0x1F, 0x00};  // red 31 alone
     *mc0_entry(changed, "CPU", "CPUM.MemSelectCycles") = Bytes{8};
+    (*mc0_entry(changed, "PPU", "CGRAM"))[1] = 0xFF;  // colour 0 with bit 15, which the console has not
     const Bytes save = convert(dir, write_mc0(changed), "REGTEST_EDGE.sfc");
     ASSERT_EQ(save.size(), SAVE_SIZE);
     EXPECT_EQ(get16(save, 0x37FF0), 0x1234);
     EXPECT_EQ(save[0x37800], 0x87);
     EXPECT_EQ(save[0x37832], 0x3F);
     EXPECT_EQ(save[0x3790D] & 0x01, 0x00);
+    EXPECT_EQ(save[0x37B01], 0x7F);
     // 8 KiB of battery RAM, as a game with SRAM has: the same save, and the
     // resume ROM's battery RAM beside it.
     Mc0File with_ram = mc0;

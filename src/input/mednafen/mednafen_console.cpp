@@ -24,6 +24,7 @@ namespace {
 
 std::uint8_t Processor[CPU_SIZE];
 std::uint8_t Oam[OAM_SIZE];
+std::uint8_t Cgram[CGRAM_SIZE];
 const MednafenValues* Values = nullptr;
 
 // The bytes of OAM's low table; the high table follows them.
@@ -168,7 +169,11 @@ void take_mednafen_console(const MednafenValues& values)
     take_processor();
     std::memcpy(Oam, bytes(MD_OAM), OAM_LOW_SIZE);
     std::memcpy(Oam + OAM_LOW_SIZE, bytes(MD_OAM_HIGH), OAM_SIZE - OAM_LOW_SIZE);
-    Console = reader_console(values.value[MD_WRAM][0], bytes(MD_VRAM), bytes(MD_CGRAM), Oam, Processor);
+    // The console's colours are 15 bits: bit 15 of each word (the module
+    // keeps it 0) is dropped whatever the file holds.
+    std::memcpy(Cgram, bytes(MD_CGRAM), CGRAM_SIZE);
+    for (std::size_t high = 1; high < CGRAM_SIZE; high += 2) Cgram[high] &= 0x7F;
+    Console = reader_console(values.value[MD_WRAM][0], bytes(MD_VRAM), Cgram, Oam, Processor);
     if (values.value[MD_CART_RAM][0] != nullptr) {
         Battery = {values.value[MD_CART_RAM][0], values.size[MD_CART_RAM][0], false};
     }
