@@ -127,6 +127,23 @@ TEST(MednafenStates, TheStandalonesEntriesAreFoundByNameWhateverElseTheSectionsH
     EXPECT_EQ(save[0x37832], 0x3F);
     EXPECT_EQ(save[0x3790D] & 0x01, 0x00);
     EXPECT_EQ(save[0x37B01], 0x7F);
+    // Mednafen before 1.24 keeps the ROM speed as SNES/MemSelect, a bool,
+    // and reads it in place of the access cycles; a later state's is not read.
+    ASSERT_EQ(plain[0x3790D] & 0x01, 0x01);  // EDGE's FastROM
+    for (const std::uint32_t version : {0x00102300u, 0x00102900u}) {
+        Mc0File older = mc0;
+        put32(older.header, 16, version);
+        for (Mc0Section& section : older.sections) {
+            if (section.name == "SNES") section.entries.push_back({"MemSelect", Bytes{0}});
+            if (section.name != "CPU" || version == 0x00102900u) continue;
+            section.entries.erase(std::remove_if(section.entries.begin(), section.entries.end(),
+                                                 [](const auto& e) { return e.first == "CPUM.MemSelectCycles"; }),
+                                  section.entries.end());
+        }
+        const Bytes older_save = convert(dir, write_mc0(older), "REGTEST_EDGE.sfc");
+        ASSERT_EQ(older_save.size(), SAVE_SIZE) << std::hex << version;
+        EXPECT_EQ(older_save[0x3790D] & 0x01, version == 0x00102300u ? 0x00 : 0x01) << std::hex << version;
+    }
     // 8 KiB of battery RAM, as a game with SRAM has: the same save, and the
     // resume ROM's battery RAM beside it.
     Mc0File with_ram = mc0;

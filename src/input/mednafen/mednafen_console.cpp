@@ -123,7 +123,9 @@ void take_cpu_page()
     store_u16le(c + 0x07, static_cast<std::uint16_t>(value(MD_HTIME) & 0x1FF));                // $4207-$4208
     store_u16le(c + 0x09, static_cast<std::uint16_t>(value(MD_VTIME) & 0x1FF));                // $4209-$420A
     c[0x0C] = low8(value(MD_HDMA_ENABLE));                                                     // $420C
-    c[0x0D] = value(MD_MEM_SELECT_CYCLES) == FAST_ROM_CYCLES ? 1 : 0;                          // $420D
+    const bool fast_rom = older_rom_speed(*Values) ? *Values->mem_select != 0
+                                                   : value(MD_MEM_SELECT_CYCLES) == FAST_ROM_CYCLES;
+    c[0x0D] = fast_rom ? 1 : 0;                                                                // $420D
 }
 
 void take_dma_page()

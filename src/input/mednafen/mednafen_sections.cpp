@@ -65,6 +65,10 @@ void take_entry(const std::uint8_t* section, const std::uint8_t* name, std::size
         values.omnicat_size = size;
         return;
     }
+    if (section_is(section, MEM_SELECT_SECTION) && name_matches(MEM_SELECT_ENTRY, name, length, index) && size == 1) {
+        values.mem_select = value;
+        return;
+    }
     for (const MednafenEntry& entry : MednafenEntries) {
         if (entry.part == MD_NONE || !section_is(section, entry.section) || !name_matches(entry.name, name, length, index)) {
             continue;
@@ -227,10 +231,16 @@ SectionsRead walk_unnamed_sections(std::uint8_t* data, std::size_t size, Mednafe
     return SECTIONS_READ;
 }
 
+bool older_rom_speed(const MednafenValues& values)
+{
+    return values.mem_select != nullptr && values.version != 0 && values.version <= LAST_VERSION_WITH_MEM_SELECT;
+}
+
 bool all_parts_found(const MednafenValues& values)
 {
     for (const MednafenEntry& entry : MednafenEntries) {
         if (entry.part == MD_NONE || entry.part == MD_CART_RAM) continue;
+        if (entry.part == MD_MEM_SELECT_CYCLES && older_rom_speed(values)) continue;
         const int copies = std::strchr(entry.name, '#') != nullptr ? MEDNAFEN_INDEX_MAX : 1;
         for (int i = 0; i < copies; ++i) {
             if (values.value[entry.part][i] == nullptr || values.size[entry.part][i] != entry.size) return false;

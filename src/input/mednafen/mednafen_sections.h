@@ -22,6 +22,12 @@ inline constexpr std::size_t LARGE_ENTRY_ALIGNMENT = 16;
 // The snes module's one entry: bsnes 0.059's serializer output.
 inline constexpr char OMNICAT_SECTION[] = "DATA";
 inline constexpr char OMNICAT_ENTRY[] = "OmniCat";
+// snes_faust before Mednafen 1.24 (versions up to 0x00102399) keeps the ROM
+// speed as SNES/MemSelect, a bool (1: FastROM), and reads it in place of
+// CPU/CPUM.MemSelectCycles.
+inline constexpr char MEM_SELECT_SECTION[] = "SNES";
+inline constexpr char MEM_SELECT_ENTRY[] = "MemSelect";
+inline constexpr std::uint32_t LAST_VERSION_WITH_MEM_SELECT = 0x00102399;
 
 // Where each part's value lies (nullptr until found), and its size.
 struct MednafenValues {
@@ -30,6 +36,8 @@ struct MednafenValues {
     bool snes_section;       // a section named SNES: snes_faust's
     std::uint8_t* omnicat;   // DATA/OmniCat, the snes module's
     std::uint32_t omnicat_size;
+    const std::uint8_t* mem_select;  // SNES/MemSelect of one byte, in an older snes_faust's state
+    std::uint32_t version;   // the header's (0: an unnamed state, which has none)
 };
 
 enum SectionsRead {
@@ -47,8 +55,12 @@ SectionsRead read_named_sections(std::uint8_t* data, std::size_t at, std::size_t
 SectionsRead walk_unnamed_sections(std::uint8_t* data, std::size_t size, MednafenValues& values);
 
 // Every part there and of the table's size (the cartridge RAM may be
-// missing: a cartridge without it).
+// missing: a cartridge without it; the ROM speed may be an older state's
+// SNES/MemSelect).
 bool all_parts_found(const MednafenValues& values);
+
+// True when the ROM speed is an older state's SNES/MemSelect.
+bool older_rom_speed(const MednafenValues& values);
 
 // True when the bytes begin with an unnamed state's first section head:
 // "MDFNRINP", NULs to 32 bytes, the marker.

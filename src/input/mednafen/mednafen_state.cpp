@@ -63,6 +63,7 @@ MednafenVerdict read_named(std::uint8_t* data, std::size_t size, MednafenState& 
     if (read_named_sections(data, MDFN_HEADER_SIZE + static_cast<std::size_t>(preview), size, Values) != SECTIONS_READ) {
         return MEDNAFEN_DAMAGED;
     }
+    Values.version = state.version;
     if (Values.omnicat != nullptr && !Values.snes_section) {
         state.kind = MEDNAFEN_SNES_MODULE;
         return read_omnicat(state);
