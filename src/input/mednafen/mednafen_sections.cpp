@@ -70,7 +70,8 @@ void take_entry(const std::uint8_t* section, const std::uint8_t* name, std::size
         return;
     }
     for (const MednafenEntry& entry : MednafenEntries) {
-        if (entry.part == MD_NONE || !section_is(section, entry.section) || !name_matches(entry.name, name, length, index)) {
+        // The entry's name first: it differs from most rows' at its first byte.
+        if (entry.part == MD_NONE || !name_matches(entry.name, name, length, index) || !section_is(section, entry.section)) {
             continue;
         }
         values.value[entry.part][index] = value;
