@@ -203,6 +203,14 @@ TEST(MednafenStates, EachFileThatCannotBeReadIsRefusedWithItsMessage)
     const Mc0File module = read_mc0(read_file(fixture("MIXED", "mednafen-snes.mc0")));
     const std::string version = "is a Mednafen state of a version this program cannot read.";
     const std::string damaged = "is a damaged Mednafen state.";
+    // Mednafen's NES module writes these sections, and no SNES section.
+    const auto nes = [&] {
+        Mc0File m = mc0;
+        const char* sections[] = {"GENIE", "CPU", "CPUC", "PPU", "SND", "INPT", "INP0", "INP1"};
+        m.sections.resize(8);
+        for (int n = 0; n < 8; ++n) m.sections[static_cast<std::size_t>(n)].name = sections[n];
+        return write_mc0(m);
+    };
     struct Case {
         const char* name;
         std::function<Bytes()> state;
@@ -222,13 +230,7 @@ TEST(MednafenStates, EachFileThatCannotBeReadIsRefusedWithItsMessage)
              (*mc0_entry(m, "DATA", "OmniCat"))[4] = 5;
              return write_mc0(m);
          }, version},
-        {"a state of the NES", [&] {
-             Mc0File m = mc0;
-             const char* nes[] = {"GENIE", "CPU", "CPUC", "PPU", "SND", "INPT", "INP0", "INP1"};
-             m.sections.resize(8);
-             for (int n = 0; n < 8; ++n) m.sections[static_cast<std::size_t>(n)].name = nes[n];
-             return write_mc0(m);
-         }, "is a Mednafen state of another console."},
+        {"a state of the NES", nes, "is a Mednafen state of another console."},
         {"the gzip stream cut short", [&] { return Bytes(file.begin(), file.end() - 2000); }, damaged},
         {"the plain file cut short", [&] { return Bytes(inner.begin(), inner.end() - 100); }, damaged},
         {"a length that is not the file's", [&] { Bytes f = inner; put32(f, 20, static_cast<std::uint32_t>(f.size() + 1)); return gzip_of(f); }, damaged},
@@ -268,6 +270,9 @@ TEST(MednafenStates, EachFileThatCannotBeReadIsRefusedWithItsMessage)
     for (const Case& c : cases) {
         expect_state_refused(dir, "GAME.mc0", c.state(), ZsnesDir + "/REGTEST_MIXED.sfc", c.message, c.name);
     }
+    // --info names no SNES module for another console's state.
+    expect_lines(info_of(dir, nes()), {"Kind:          Mednafen state, version 1.29.0\n",
+                                       "Convertible:   no (a state of another console)\n"});
 }
 
 TEST(MednafenStates, ADecompressionBombIsRefusedInTheMemoryOfARealState)

@@ -69,6 +69,7 @@ MednafenVerdict read_named(std::uint8_t* data, std::size_t size, MednafenState& 
         return read_omnicat(state);
     }
     if (!Values.snes_section) return MEDNAFEN_OTHER_CONSOLE;
+    state.kind = MEDNAFEN_FAUST;
     return MEDNAFEN_READ;
 }
 
@@ -84,7 +85,7 @@ MednafenState read_mednafen_state(const UnwrappedState& unwrapped, UnwrapResult 
 {
     MednafenState state = {};
     state.unwrapped = unwrapped;
-    state.kind = MEDNAFEN_FAUST;
+    state.kind = MEDNAFEN_NAMED;
     state.verdict = MEDNAFEN_DAMAGED;
     std::uint8_t* data = unwrapped.data;
     const std::size_t size = unwrapped.size;
@@ -129,6 +130,14 @@ void describe_mednafen_state(const MednafenState& state, StateFacts& facts)
     // Mednafen's version number in hex digits: 0x00102900 is 1.29.0.
     const std::uint32_t v = state.version;
     switch (state.kind) {
+    case MEDNAFEN_NAMED:
+        if (v == 0) {
+            std::snprintf(facts.kind, sizeof facts.kind, "Mednafen state");
+        } else {
+            std::snprintf(facts.kind, sizeof facts.kind, "Mednafen state, version %x.%x.%x", v >> 20 & 0xF, v >> 8 & 0xFF,
+                          v & 0xFF);
+        }
+        break;
     case MEDNAFEN_FAUST:
         std::snprintf(facts.kind, sizeof facts.kind, "Mednafen state (snes_faust), version %x.%x.%x", v >> 20 & 0xF,
                       v >> 8 & 0xFF, v & 0xFF);

@@ -33,7 +33,9 @@ inline constexpr std::size_t OMNICAT_VERSION = 4;   // u32: 4
 inline constexpr std::size_t OMNICAT_ROM_CRC = 8;   // u32
 inline constexpr std::uint32_t OMNICAT_VERSION_READ = 4;
 
-enum MednafenKind { MEDNAFEN_FAUST, MEDNAFEN_SNES_MODULE, MEDNAFEN_SUPAFAUST };
+// MEDNAFEN_NAMED: a standalone's file whose module is not known (another
+// console's, or one not read far enough to tell).
+enum MednafenKind { MEDNAFEN_NAMED, MEDNAFEN_FAUST, MEDNAFEN_SNES_MODULE, MEDNAFEN_SUPAFAUST };
 
 enum MednafenVerdict {
     MEDNAFEN_READ,
