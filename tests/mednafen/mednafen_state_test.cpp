@@ -235,6 +235,12 @@ TEST(MednafenStates, EachFileThatCannotBeReadIsRefusedWithItsMessage)
         {"the plain file cut short", [&] { return Bytes(inner.begin(), inner.end() - 100); }, damaged},
         {"a length that is not the file's", [&] { Bytes f = inner; put32(f, 20, static_cast<std::uint32_t>(f.size() + 1)); return gzip_of(f); }, damaged},
         {"the header alone", [&] { return Bytes(inner.begin(), inner.begin() + 20); }, damaged},
+        {"a preview whose size wraps past 64 bits", [&] {
+             Bytes f = inner;
+             put32(f, 24, 0x77A90C3E);  // 3 x W x H is 2^64 + 26
+             put32(f, 28, 0xB68FA971);
+             return gzip_of(f);
+         }, damaged},
         {"an entry the conversion needs missing", [&] {
              Mc0File m = mc0;
              for (Mc0Section& s : m.sections) {

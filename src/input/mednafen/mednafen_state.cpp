@@ -57,9 +57,11 @@ MednafenVerdict read_named(std::uint8_t* data, std::size_t size, MednafenState& 
     state.version = read_u32le(data + MDFN_VERSION);
     const std::uint32_t length = read_u32le(data + MDFN_LENGTH);
     if ((length & MDFN_BIG_ENDIAN) != 0 || state.version < MDFN_VERSION_MIN) return MEDNAFEN_OTHER_VERSION;
-    const std::uint64_t preview = MDFN_PREVIEW_BYTES_PER_PIXEL * read_u32le(data + MDFN_PREVIEW_WIDTH) *
-                                  read_u32le(data + MDFN_PREVIEW_HEIGHT);
-    if (length != size || preview > size - MDFN_HEADER_SIZE) return MEDNAFEN_DAMAGED;
+    // Each side at most the file's size, so that their product cannot wrap.
+    const std::uint32_t width = read_u32le(data + MDFN_PREVIEW_WIDTH), height = read_u32le(data + MDFN_PREVIEW_HEIGHT);
+    if (length != size || width > size || height > size) return MEDNAFEN_DAMAGED;
+    const std::uint64_t preview = MDFN_PREVIEW_BYTES_PER_PIXEL * width * height;
+    if (preview > size - MDFN_HEADER_SIZE) return MEDNAFEN_DAMAGED;
     if (read_named_sections(data, MDFN_HEADER_SIZE + static_cast<std::size_t>(preview), size, Values) != SECTIONS_READ) {
         return MEDNAFEN_DAMAGED;
     }
