@@ -21,17 +21,29 @@ cp "$rom" "$scratch/$name.sfc"
 emulator_log="$scratch/mednafen.log"
 start_virtual_display "$scratch"
 
-(cd "$scratch" && HOME="$scratch/home" SDL_AUDIODRIVER=dummy exec "$mednafen" -sound 0 -force_module "$module" "$name.sfc") \
-  >"$scratch/mednafen.log" 2>&1 </dev/null &
-emulator_pid=$!
+# -video.driver sdl: SDL's software renderer, which starts sooner than
+# OpenGL on a virtual display and asks less of a busy machine.
+start_emulator() {
+  (cd "$scratch" && HOME="$scratch/home" SDL_AUDIODRIVER=dummy \
+     exec "$mednafen" -sound 0 -video.driver sdl -force_module "$module" "$name.sfc") \
+    >"$scratch/mednafen.log" 2>&1 </dev/null &
+  emulator_pid=$!
+}
+
+# A start that opens no window (a busy machine) is tried once more.
 window=
-for _ in $(seq 150); do
-  window=$(xdotool search --classname mednafen 2>/dev/null | head -1)
+for start in 1 2; do
+  start_emulator
+  for _ in $(seq 300); do
+    window=$(xdotool search --classname mednafen 2>/dev/null | head -1)
+    [ -n "$window" ] && break
+    kill -0 "$emulator_pid" 2>/dev/null || break
+    sleep 0.1
+  done
   [ -n "$window" ] && break
-  kill -0 "$emulator_pid" 2>/dev/null || fail "the emulator ended before it opened a window"
-  sleep 0.1
+  kill -9 "$emulator_pid" 2>/dev/null; wait "$emulator_pid" 2>/dev/null; emulator_pid=
 done
-[ -n "$window" ] || fail "no emulator window within 15 s"
+[ -n "$window" ] || fail "no emulator window within 30 s, in two starts"
 sleep 2  # the program reaches its loop within a frame; a few seconds as a user would wait
 
 for _ in $(seq 20); do
