@@ -1,12 +1,15 @@
 // The processor's registers as a reader that decodes them keeps them, in
 // one buffer of its own, little-endian as the console parts hold them, and
-// the console parts that point at that buffer and at the reader's memories.
+// the console parts that point at that buffer and at the reader's memories;
+// and what the readers that rebuild register bytes from decoded fields
+// share: $2132, $2115's increment code, the write-twice registers.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "input/console_parts.h"
+#include "input/le_bytes.h"
 
 inline constexpr std::size_t CPU_A = 0;    // 2
 inline constexpr std::size_t CPU_X = 2;    // 2
@@ -51,4 +54,22 @@ inline std::uint8_t fixed_colour_byte(std::uint8_t red, std::uint8_t green, std:
     if (green != 0) value |= 0x40;
     if (blue != 0) value |= 0x80;
     return value;
+}
+
+// $2115's increment code (bits 0-1) from the step a reader keeps: 1, 32,
+// 128 (codes 2 and 3 alike).
+inline std::uint8_t vram_increment_code(std::uint32_t step) { return step == 1 ? 0 : step == 32 ? 1 : 2; }
+
+// The registers written twice, in LatchBytes' order ($210D-$2114,
+// $211B-$2120), and where each stands on the picture page.
+inline constexpr std::uint8_t WriteTwicePageBytes[LATCH_BYTES_SIZE] = {0x0D, 0x0E, 0x0F, 0x10, 0x11, 0x12, 0x13,
+                                                                       0x14, 0x1B, 0x1C, 0x1D, 0x1E, 0x1F, 0x20};
+
+// The n-th of them: its first byte, the latch byte, is the low byte of
+// `low_from`; its page byte the high byte of `high_from` (the same value,
+// unless the reader keeps the two bytes in different fields).
+inline void store_write_twice(std::size_t n, std::uint32_t low_from, std::uint32_t high_from)
+{
+    LatchBytes[n] = low8(low_from);
+    PpuRegisterPage[WriteTwicePageBytes[n]] = low8(high_from >> 8);
 }

@@ -37,6 +37,16 @@ struct SoundParts {
     std::uint8_t from_cpu[SOUND_PORT_COUNT];  // $2140-$2143 as the 65816 last wrote them: what $F4-$F7 read
 };
 
+// Cartridge RAM comes in 1 KiB << n bytes; more than this is no cartridge's.
+inline constexpr std::size_t CARTRIDGE_RAM_MIN = 0x400;
+inline constexpr std::size_t CARTRIDGE_RAM_MAX = 0x80000;
+
+// Whether `size` is one a cartridge's RAM has, or 0 (none).
+inline bool cartridge_ram_size(std::size_t size)
+{
+    return size == 0 || (size >= CARTRIDGE_RAM_MIN && size <= CARTRIDGE_RAM_MAX && (size & (size - 1)) == 0);
+}
+
 struct BatteryRam {
     const std::uint8_t* bytes;   // nullptr: the state holds none
     std::size_t size;            // what the state holds, which may be more than the cartridge has

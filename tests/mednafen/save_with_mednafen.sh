@@ -30,20 +30,7 @@ start_emulator() {
   emulator_pid=$!
 }
 
-# A start that opens no window (a busy machine) is tried once more.
-window=
-for start in 1 2; do
-  start_emulator
-  for _ in $(seq 300); do
-    window=$(xdotool search --classname mednafen 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    kill -0 "$emulator_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -n "$window" ] && break
-  kill -9 "$emulator_pid" 2>/dev/null; wait "$emulator_pid" 2>/dev/null; emulator_pid=
-done
-[ -n "$window" ] || fail "no emulator window within 30 s, in two starts"
+start_until_window 30 --classname mednafen
 sleep 2  # the program reaches its loop within a frame; a few seconds as a user would wait
 
 for _ in $(seq 20); do

@@ -25,3 +25,23 @@ start_virtual_display() {
   for _ in $(seq 50); do timeout 2 xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
   timeout 2 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb on $DISPLAY takes no connection: $(cat "$scratch/xvfb.log")"
 }
+
+# Runs the script's own start_emulator until a window that `xdotool search`
+# finds with these arguments opens: twice at most, waiting SECONDS each (a
+# start that ends at once, or stalls on a busy machine, is tried once more).
+# Sets `window`, or fails.
+start_until_window() {
+  local seconds=$1; shift
+  window=
+  for _ in 1 2; do
+    start_emulator
+    for _ in $(seq $((seconds * 10))); do
+      window=$(xdotool search "$@" 2>/dev/null | head -1)
+      [ -n "$window" ] && return 0
+      kill -0 "$emulator_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -9 "$emulator_pid" 2>/dev/null; wait "$emulator_pid" 2>/dev/null; emulator_pid=
+  done
+  fail "no emulator window within $seconds s, in two starts"
+}

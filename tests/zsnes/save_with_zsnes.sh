@@ -41,20 +41,7 @@ start_emulator() {
   emulator_pid=$!
 }
 
-# A start that ends at once (a busy machine) is tried once more.
-window=
-for start in 1 2; do
-  start_emulator
-  for _ in $(seq 100); do
-    window=$(xdotool search --name . 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    kill -0 "$emulator_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -n "$window" ] && break
-  kill -9 "$emulator_pid" 2>/dev/null; wait "$emulator_pid" 2>/dev/null; emulator_pid=
-done
-[ -n "$window" ] || fail "no emulator window within 10 s, in two starts"
+start_until_window 10 --name .
 sleep 2  # the program reaches its loop within a frame; a few seconds as a user would wait
 
 state="$scratch/home/.zsnes/$name.zst"

@@ -57,9 +57,6 @@ std::uint8_t window_nibble(BsnesField one_invert, BsnesField one_enable, BsnesFi
     return bit(one_invert, 0) | bit(one_enable, 1) | bit(two_invert, 2) | bit(two_enable, 3);
 }
 
-// $2115's increment code from the step kept: 1, 32, 128 (codes 2 and 3 alike).
-std::uint8_t increment_code(std::uint32_t step) { return step == 1 ? 0 : step == 32 ? 1 : 2; }
-
 // $2106's size and the enable of each background.
 std::uint8_t mosaic_byte()
 {
@@ -106,8 +103,6 @@ constexpr BsnesField WriteTwice[LATCH_BYTES_SIZE] = {
     BF_M7_HOFS, BF_M7_VOFS, BF_BG2_HOFS, BF_BG2_VOFS, BF_BG3_HOFS, BF_BG3_VOFS, BF_BG4_HOFS,  // $210D-$2113
     BF_BG4_VOFS, BF_M7A, BF_M7B, BF_M7C, BF_M7D, BF_M7X, BF_M7Y,                           // $2114, $211B-$2120
 };
-constexpr std::uint8_t WriteTwicePageBytes[LATCH_BYTES_SIZE] = {0x0D, 0x0E, 0x0F, 0x10, 0x11, 0x12, 0x13,
-                                                                 0x14, 0x1B, 0x1C, 0x1D, 0x1E, 0x1F, 0x20};
 
 void take_ppu_page()
 {
@@ -129,12 +124,10 @@ void take_ppu_page()
     p[0x0B] = low8((word_address(BF_BG1_TILEDATA) >> 12 & 0x0F) | (word_address(BF_BG2_TILEDATA) >> 12 & 0x0F) << 4);  // $210B
     p[0x0C] = low8((word_address(BF_BG3_TILEDATA) >> 12 & 0x0F) | (word_address(BF_BG4_TILEDATA) >> 12 & 0x0F) << 4);  // $210C
     for (std::size_t n = 0; n < LATCH_BYTES_SIZE; ++n) {
-        const std::uint32_t value = field(WriteTwice[n]);
-        p[WriteTwicePageBytes[n]] = low8(value >> 8);                                                // $210D-$2114, $211B-$2120
-        LatchBytes[n] = low8(value);
+        store_write_twice(n, field(WriteTwice[n]), field(WriteTwice[n]));                            // $210D-$2114, $211B-$2120
     }
     p[0x15] = bit(BF_VRAM_INC_MODE, 7) | low8((field(BF_VRAM_MAPPING) & 0x03) << 2) |
-              increment_code(field(BF_VRAM_INC_SIZE));                                               // $2115
+              vram_increment_code(field(BF_VRAM_INC_SIZE));                                               // $2115
     p[0x16] = low8(field(BF_VRAM_ADDRESS));                                                          // $2116
     p[0x17] = low8(field(BF_VRAM_ADDRESS) >> 8);                                                     // $2117
     p[0x1A] = low8((field(BF_M7_REPEAT) & 0x03) << 6) | bit(BF_M7_VFLIP, 1) | bit(BF_M7_HFLIP, 0);   // $211A

@@ -12,6 +12,7 @@
 #include "input/console_parts.h"
 #include "input/input_messages.h"
 #include "input/le_bytes.h"
+#include "input/sound_parts.h"
 #include "input/text_bytes.h"
 #include "stage_result.h"
 
@@ -70,10 +71,7 @@ bool cartridge_ram_of(std::size_t size, BsnesLayout layout, std::size_t& ram)
         return false;
     }
     ram = size - base;
-    if (ram == 0) {
-        return true;
-    }
-    return ram >= CARTRIDGE_RAM_MIN && ram <= CARTRIDGE_RAM_MAX && (ram & (ram - 1)) == 0;
+    return cartridge_ram_size(ram);
 }
 
 void read_mercury(const std::uint8_t* data, std::size_t size, BsnesState& state)

@@ -31,10 +31,6 @@ inline constexpr std::size_t BSNES_FAST_PPU = 537;       // 1: 1 the fast PPU, 0
 inline constexpr std::size_t BSNES_CARTRIDGE_RAM = 558;  // after 20 bytes of the random generator
 inline constexpr std::size_t BSNES_HEADER_SIZE = 538;
 
-// Cartridge RAM comes in 1 KiB << n bytes; more than this is no cartridge's.
-inline constexpr std::size_t CARTRIDGE_RAM_MIN = 0x400;
-inline constexpr std::size_t CARTRIDGE_RAM_MAX = 0x80000;
-
 enum BsnesVerdict {
     BSNES_READ,            // the console parts are taken
     BSNES_DAMAGED,         // cut, or of a length no layout has with any cartridge RAM, or a damaged container

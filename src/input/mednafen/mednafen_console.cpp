@@ -50,9 +50,7 @@ std::uint32_t value(MednafenPart part, int index = 0)
 // The n-th element of an entry that is an array of u16.
 std::uint16_t word(MednafenPart part, int n) { return read_u16le(bytes(part) + 2 * n); }
 
-// $2115's step code from the step kept: 1, 32, 128 (codes 2 and 3 alike).
-std::uint8_t increment_code(std::uint32_t step) { return step == 1 ? 0 : step == 32 ? 1 : 2; }
-
+// $2115's remapping code: the one whose mask the module keeps.
 std::uint8_t remap_code(std::uint32_t mask)
 {
     for (std::uint8_t code = 0; code < 4; ++code) {
@@ -85,14 +83,11 @@ void take_ppu_page()
         {word(MD_M7_CENTER, 0), word(MD_M7_CENTER, 0) & 0x1FFFu},                                          // $211F
         {word(MD_M7_CENTER, 1), word(MD_M7_CENTER, 1) & 0x1FFFu},                                          // $2120
     };
-    constexpr std::uint8_t PageBytes[LATCH_BYTES_SIZE] = {0x0D, 0x0E, 0x0F, 0x10, 0x11, 0x12, 0x13,
-                                                          0x14, 0x1B, 0x1C, 0x1D, 0x1E, 0x1F, 0x20};
     for (std::size_t n = 0; n < LATCH_BYTES_SIZE; ++n) {
-        LatchBytes[n] = low8(twice[n][0]);
-        p[PageBytes[n]] = low8(twice[n][1] >> 8);
+        store_write_twice(n, twice[n][0], twice[n][1]);
     }
     p[0x15] = low8((value(MD_VMAIN_INC_MODE) != 0 ? 0x80u : 0u) | remap_code(value(MD_VMAIN_TRANS_MASK)) << 2 |
-                   increment_code(value(MD_VMAIN_ADDR_INC)));                                  // $2115
+                   vram_increment_code(value(MD_VMAIN_ADDR_INC)));                                  // $2115
     p[0x16] = low8(value(MD_VRAM_ADDRESS));                                                    // $2116
     p[0x17] = low8(value(MD_VRAM_ADDRESS) >> 8);                                               // $2117
     p[0x1A] = low8(value(MD_M7SEL));                                                           // $211A

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "input/le_bytes.h"
+#include "input/sound_parts.h"
 
 namespace {
 
@@ -25,11 +26,6 @@ constexpr std::size_t RESAMPLER_LEFTOVER = 4;
 constexpr std::size_t RESAMPLER_IN_BUFFER = 40;
 constexpr std::uint64_t RESAMPLER_BLOCK_EXTRA = 32;
 constexpr std::uint64_t RESAMPLER_BLOCK_UNIT = 4;
-
-// The cartridge RAM sizes an unnamed CART section may hold: none, or
-// 1 KiB << n up to 512 KiB.
-constexpr std::size_t CART_RAM_MIN = 0x400;
-constexpr std::size_t CART_RAM_MAX = 0x80000;
 
 // Whether a table name (a '#' for a channel's digit) is the entry's name;
 // the channel, when there is one.
@@ -129,7 +125,7 @@ bool walk_head(Walk& walk, const char* name)
 // The cartridge RAM: the one size after which INPUT's head stands.
 bool walk_cart(Walk& walk, MednafenValues& values)
 {
-    for (std::size_t size = 0; size <= CART_RAM_MAX; size = size == 0 ? CART_RAM_MIN : size * 2) {
+    for (std::size_t size = 0; size <= CARTRIDGE_RAM_MAX; size = size == 0 ? CARTRIDGE_RAM_MIN : size * 2) {
         const std::size_t start = size >= LARGE_ENTRY ? aligned(walk.at) : walk.at;
         if (start > walk.size || walk.size - start < size || !section_head_at(walk, start + size, SECTION_AFTER_CART)) {
             continue;

@@ -20,10 +20,6 @@ namespace {
 
 MednafenValues Values;
 
-// The cartridge RAM a snes module state may hold: none, or 1 KiB << n up to 512 KiB.
-constexpr std::size_t OMNICAT_RAM_MIN = 0x400;
-constexpr std::size_t OMNICAT_RAM_MAX = 0x80000;
-
 bool begins(const std::uint8_t* data, std::size_t size, const char* text, std::size_t length)
 {
     return size >= length && std::memcmp(data, text, length) == 0;
@@ -40,7 +36,7 @@ MednafenVerdict read_omnicat(MednafenState& state)
     if (read_u32le(omnicat + OMNICAT_VERSION) != OMNICAT_VERSION_READ) return MEDNAFEN_OTHER_VERSION;
     state.cartridge_ram = size - base;
     const std::size_t ram = state.cartridge_ram;
-    if (ram != 0 && (ram < OMNICAT_RAM_MIN || ram > OMNICAT_RAM_MAX || (ram & (ram - 1)) != 0)) return MEDNAFEN_DAMAGED;
+    if (!cartridge_ram_size(ram)) return MEDNAFEN_DAMAGED;
     state.rom_crc = read_u32le(omnicat + OMNICAT_ROM_CRC);
     take_bsnes_console(omnicat, BSNES_059_MEDNAFEN, state.cartridge_ram);
     Console.game_crc32 = omnicat + OMNICAT_ROM_CRC;

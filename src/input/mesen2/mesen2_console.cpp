@@ -35,9 +35,6 @@ std::uint32_t key(MesenKey k, int index = 0)
 // A flag as the bit it is in its register.
 std::uint8_t bit(MesenKey k, int at, int index = 0) { return key(k, index) != 0 ? low8(1u << at) : 0; }
 
-// $2115's step code from the step kept: 1, 32, 128 (codes 2 and 3 alike).
-std::uint8_t increment_code(std::uint32_t step) { return step == 1 ? 0 : step == 32 ? 1 : 2; }
-
 // The four window bits of one layer, as $2123-$2125 hold them in a nibble.
 std::uint8_t window_nibble(int layer)
 {
@@ -74,14 +71,11 @@ void take_ppu_page()
         {key(MK_MATRIX, 2), key(MK_MATRIX, 2)},   {key(MK_MATRIX, 3), key(MK_MATRIX, 3)},                        // $211D, $211E
         {key(MK_CENTER_X), key(MK_CENTER_X)},     {key(MK_CENTER_Y), key(MK_CENTER_Y)},                          // $211F, $2120
     };
-    constexpr std::uint8_t PageBytes[LATCH_BYTES_SIZE] = {0x0D, 0x0E, 0x0F, 0x10, 0x11, 0x12, 0x13,
-                                                          0x14, 0x1B, 0x1C, 0x1D, 0x1E, 0x1F, 0x20};
     for (std::size_t n = 0; n < LATCH_BYTES_SIZE; ++n) {
-        LatchBytes[n] = low8(twice[n][0]);
-        p[PageBytes[n]] = low8(twice[n][1] >> 8);
+        store_write_twice(n, twice[n][0], twice[n][1]);
     }
     p[0x15] = bit(MK_VRAM_ON_SECOND, 7) | low8((key(MK_VRAM_REMAPPING) & 0x03) << 2) |
-              increment_code(key(MK_VRAM_INCREMENT));                                                            // $2115
+              vram_increment_code(key(MK_VRAM_INCREMENT));                                                            // $2115
     p[0x16] = low8(key(MK_VRAM_ADDRESS));                                                                        // $2116
     p[0x17] = low8(key(MK_VRAM_ADDRESS) >> 8);                                                                   // $2117
     p[0x1A] = bit(MK_LARGE_MAP, 7) | bit(MK_FILL_TILE0, 6) | bit(MK_V_MIRROR, 1) | bit(MK_H_MIRROR, 0);          // $211A
