@@ -193,6 +193,103 @@ TEST(MednafenStates, ASupafaustStateIsWalkedSectionBySectionRawOrInRetroArchsCon
     expect_lines(info_of(dir, with_ram), {"Battery RAM:   8 KiB in the file"});
 }
 
+// A state saved with the core's multitap on: the frame's input for 5 ports
+// (on port 1 or 2) or 8 (both) in MDFNRINP, and after INPUT the multitap's
+// and its pads' sections, of other names and lengths, in place of GP_PORT0
+// and GP_PORT1. WRAM, the first large entry, stays at 96: the SNES head
+// moves by 6 or 12 bytes and the alignment gap shrinks by as much.
+Bytes with_multitap(const Bytes& state, std::size_t ports)
+{
+    const std::size_t input_data = 40, snes = unnamed_section(state, "SNES"), wram = 96;
+    const std::size_t devices = unnamed_section(state, "GP_PORT0");
+    Bytes tapped(state.begin(), state.begin() + static_cast<std::ptrdiff_t>(input_data));
+    tapped.resize(input_data + 2 * ports, 0);
+    tapped.insert(tapped.end(), state.begin() + static_cast<std::ptrdiff_t>(snes), state.begin() + static_cast<std::ptrdiff_t>(snes + 40));
+    tapped.resize(wram, 0);
+    tapped.insert(tapped.end(), state.begin() + static_cast<std::ptrdiff_t>(wram), state.begin() + static_cast<std::ptrdiff_t>(devices));
+    const Bytes marker(state.begin() + 32, state.begin() + 40);
+    for (const char* name : {"MT_PORT0", "GP_PORT0P0", "GP_PORT0P1", "GP_PORT0P2", "GP_PORT0P3", "GP_PORT1"}) {
+        Bytes head(32, 0);
+        std::copy(name, name + std::char_traits<char>::length(name), head.begin());
+        tapped.insert(tapped.end(), head.begin(), head.end());
+        tapped.insert(tapped.end(), marker.begin(), marker.end());
+        tapped.insert(tapped.end(), name[1] == 'T' ? 3 : 7, 0);
+    }
+    tapped.resize(tapped.size() + 1024, 0);
+    return tapped;
+}
+
+TEST(MednafenStates, ASupafaustStateSavedWithTheMultitapConvertsLikeAnyOther)
+{
+    if (!fixtures_present()) GTEST_SKIP() << "no Mednafen fixtures at " << MednafenDir;
+    TempDir dir;
+    for (const char* program : {"MIXED", "EDGE"}) {
+        const Bytes state = read_file(fixture(program, "supafaust.state"));
+        const std::string rom = std::string("REGTEST_") + program + ".sfc";
+        const Bytes plain = convert(dir, state, rom);
+        ASSERT_FALSE(plain.empty()) << program;
+        for (const std::size_t ports : {5u, 8u}) {
+            const Bytes tapped = with_multitap(state, ports);
+            ASSERT_EQ(unnamed_section(tapped, "CPU"), unnamed_section(state, "CPU")) << ports;
+            EXPECT_EQ(first_difference(convert(dir, tapped, rom), plain), "") << program << ", " << ports << " ports";
+            EXPECT_EQ(first_difference(convert(dir, rzip_of(rastate_of(tapped)), rom), plain), "") << program << ", " << ports;
+        }
+    }
+    // Input of another port count is no state the core writes.
+    TempDir refused;
+    expect_state_refused(refused, "GAME.state", with_multitap(read_file(fixture("MIXED", "supafaust.state")), 3),
+                         ZsnesDir + "/REGTEST_MIXED.sfc", "is a damaged Mednafen state.", "3 ports");
+}
+
+TEST(MednafenStates, AProcessorStoppedByStpOrWaitingAfterWaiResumesAtItsOpcode)
+{
+    if (!fixtures_present()) GTEST_SKIP() << "no Mednafen fixtures at " << MednafenDir;
+    TempDir dir;
+    const Mc0File mc0 = read_mc0(read_file(fixture("EDGE", "mednafen-faust.mc0")));
+    const Bytes supafaust = read_file(fixture("EDGE", "supafaust.state"));
+    // CPU/CPUM.halted after PIN_Delay (4) and mdr (1); CPUCORE/PC first.
+    const std::size_t halted_at = unnamed_section(supafaust, "CPU") + 40 + 5;
+    const std::size_t pc_at = unnamed_section(supafaust, "CPUCORE") + 40;
+    // The program counter the module keeps, one past the opcode after WAI
+    // and STP; where the save resumes; what --info says.
+    struct Case {
+        std::uint8_t halted;
+        std::uint16_t pc;
+        std::uint16_t resumed;
+        const char* info;  // nullptr: no such line
+    };
+    const Case cases[] = {
+        {0, 0x8123, 0x8123, nullptr},
+        {1, 0x8123, 0x8122, "65816:         waiting for an interrupt (WAI): a save resumes it waiting, at the WAI\n"},
+        {2, 0x8123, 0x8122, "65816:         stopped by STP: a save resumes it stopped, at the STP\n"},
+        {4, 0x8123, 0x8123, nullptr},  // halted by a DMA, which ends by itself
+        {2, 0x0000, 0xFFFF, "65816:         stopped by STP"},  // within the bank
+    };
+    for (const Case& c : cases) {
+        Mc0File named = mc0;
+        *mc0_entry(named, "CPU", "CPUM.halted") = Bytes{c.halted};
+        *mc0_entry(named, "CPUCORE", "PC") = Bytes{static_cast<std::uint8_t>(c.pc), static_cast<std::uint8_t>(c.pc >> 8)};
+        Bytes unnamed = supafaust;
+        unnamed[halted_at] = c.halted;
+        put16(unnamed, pc_at, c.pc);
+        for (const auto& [kind, state] : {std::pair<const char*, Bytes>{"snes_faust", write_mc0(named)},
+                                          std::pair<const char*, Bytes>{"Supafaust", unnamed}}) {
+            const std::string label = std::string(kind) + ", halted " + std::to_string(c.halted);
+            const Bytes save = convert(dir, state, "REGTEST_EDGE.sfc");
+            ASSERT_EQ(save.size(), SAVE_SIZE) << label;
+            // The resume frame: PB, then PC high and low, above S.
+            const std::uint16_t s = get16(save, 0x37FF6);
+            EXPECT_EQ(save[static_cast<std::uint16_t>(s + 6)] << 8 | save[static_cast<std::uint16_t>(s + 5)], c.resumed) << label;
+            const std::string info = info_of(dir, state);
+            if (c.info != nullptr) {
+                expect_lines(info, {c.info});
+            } else {
+                EXPECT_EQ(info.find("65816:"), std::string::npos) << label << "\n" << info;
+            }
+        }
+    }
+}
+
 TEST(MednafenStates, EachFileThatCannotBeReadIsRefusedWithItsMessage)
 {
     if (!fixtures_present()) GTEST_SKIP() << "no Mednafen fixtures at " << MednafenDir;
@@ -260,8 +357,8 @@ TEST(MednafenStates, EachFileThatCannotBeReadIsRefusedWithItsMessage)
              mc0_entry(m, "DATA", "OmniCat")->resize(290000);
              return write_mc0(m);
          }, damaged},
-        {"a Supafaust state cut before its last section", [&] {
-             return Bytes(supafaust.begin(), supafaust.begin() + static_cast<std::ptrdiff_t>(unnamed_section(supafaust, "GP_PORT1") + 20));
+        {"a Supafaust state cut inside the last section it needs", [&] {
+             return Bytes(supafaust.begin(), supafaust.begin() + static_cast<std::ptrdiff_t>(unnamed_section(supafaust, "INPUT") + 45));
          }, damaged},
         {"a Supafaust section of another name", [&] {
              Bytes f = supafaust;

@@ -152,10 +152,23 @@ void take_processor()
     Processor[CPU_PB] = low8(value(MD_PBR));
     Processor[CPU_P] = low8(value(MD_P));
     Processor[CPU_E] = value(MD_E) != 0 ? 1 : 0;
-    store_u16le(Processor + CPU_PC, static_cast<std::uint16_t>(value(MD_PC)));
+    // Stopped by WAI or STP, the 65816 resumes at the opcode itself, which
+    // waits for its interrupt (or stops) again, as the game did; the
+    // program counter stays within its bank.
+    const bool halted = (value(MD_HALTED) & (HALTED_BY_WAI | HALTED_BY_STP)) != 0;
+    store_u16le(Processor + CPU_PC, static_cast<std::uint16_t>(value(MD_PC) - (halted ? 1 : 0)));
 }
 
 }  // namespace
+
+const char* mednafen_halt_words(const MednafenValues& values)
+{
+    Values = &values;
+    const std::uint32_t halted = value(MD_HALTED);
+    if ((halted & HALTED_BY_STP) != 0) return "stopped by STP: a save resumes it stopped, at the STP";
+    if ((halted & HALTED_BY_WAI) != 0) return "waiting for an interrupt (WAI): a save resumes it waiting, at the WAI";
+    return nullptr;
+}
 
 void take_mednafen_console(const MednafenValues& values)
 {

@@ -14,8 +14,18 @@ namespace {
 constexpr char FIRST_SECTION[] = "MDFNRINP";
 constexpr char CART_SECTION[] = "CART";
 constexpr char SNES_SECTION[] = "SNES";
+constexpr char SECTION_AFTER_INPUT_DATA[] = "SNES";
 constexpr char SECTION_AFTER_CART[] = "INPUT";
 constexpr char SECTION_BEFORE_RESAMPLERS[] = "DSP";
+// The last section the walk needs: INPUT holds $4201. The port devices'
+// sections after it are named and sized by the devices plugged in (two
+// pads, or a multitap and its pads), and nothing in them is needed.
+constexpr char LAST_SECTION_WALKED[] = "INPUT";
+
+// MDFNRINP: one u16 of input a port, for 2 ports, or 5 or 8 with the
+// core's multitap on port 1, port 2 or both.
+constexpr std::size_t PortCounts[] = {2, 5, 8};
+constexpr std::size_t PORT_INPUT_SIZE = 2;
 
 // Supafaust's resampler sections after DSP: RESBUFn of 44 bytes, whose
 // `leftover` (i32 at 4) and `InBuf` (u32 at 40) size RESBUFn_LOD, 4 x
@@ -140,6 +150,19 @@ bool walk_cart(Walk& walk, MednafenValues& values)
     return false;
 }
 
+// The frame's input: the one port count after which SNES's head stands.
+bool walk_input_data(Walk& walk)
+{
+    for (const std::size_t ports : PortCounts) {
+        const std::size_t size = ports * PORT_INPUT_SIZE;
+        if (walk.size - walk.at >= size && section_head_at(walk, walk.at + size, SECTION_AFTER_INPUT_DATA)) {
+            walk.at += size;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool walk_resamplers(Walk& walk)
 {
     std::size_t resampler = 0;
@@ -216,13 +239,15 @@ SectionsRead walk_unnamed_sections(std::uint8_t* data, std::size_t size, Mednafe
         std::size_t end = row;
         while (end < MEDNAFEN_ENTRY_COUNT && std::strcmp(MednafenEntries[end].section, section) == 0) ++end;
         if (!walk_head(walk, section)) return SECTIONS_DAMAGED;
-        const bool entries = std::strcmp(section, CART_SECTION) == 0 ? walk_cart(walk, values)
-                                                                    : walk_entries(walk, row, end, values);
+        const bool entries = std::strcmp(section, FIRST_SECTION) == 0 ? walk_input_data(walk)
+                             : std::strcmp(section, CART_SECTION) == 0 ? walk_cart(walk, values)
+                                                                       : walk_entries(walk, row, end, values);
         if (!entries) return SECTIONS_DAMAGED;
         if (std::strcmp(section, SECTION_BEFORE_RESAMPLERS) == 0 && !walk_resamplers(walk)) return SECTIONS_DAMAGED;
+        if (std::strcmp(section, LAST_SECTION_WALKED) == 0) break;
         row = end;
     }
-    // The table's last section, GP_PORT1, ended the walk: what follows is
+    // INPUT ended the walk: what follows is the port devices' sections and
     // the front end's spare bytes.
     values.snes_section = true;
     return SECTIONS_READ;

@@ -50,8 +50,8 @@ SectionsRead read_named_sections(std::uint8_t* data, std::size_t at, std::size_t
 
 // Unnamed sections from the state's first byte: each must begin where the
 // one before ended, in snes_faust's order with Supafaust's four resampler
-// sections after DSP, GP_PORT1 last, within `size` (a front end keeps
-// spare bytes after it).
+// sections after DSP, up to INPUT, within `size` (the port devices'
+// sections and a front end's spare bytes follow it).
 SectionsRead walk_unnamed_sections(std::uint8_t* data, std::size_t size, MednafenValues& values);
 
 // Every part there and of the table's size (the cartridge RAM may be

@@ -160,6 +160,8 @@ void describe_mednafen_state(const MednafenState& state, StateFacts& facts)
         char crc[16];
         std::snprintf(crc, sizeof crc, "%08X", static_cast<unsigned>(state.rom_crc));
         add_state_fact(facts, "ROM CRC-32:", crc);
+    } else if (const char* halt = mednafen_halt_words(Values); halt != nullptr) {
+        add_state_fact(facts, "65816:", halt);
     }
     add_cartridge_ram_fact(facts, state.cartridge_ram);
 }
