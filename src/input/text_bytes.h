@@ -7,6 +7,9 @@
 
 inline bool is_printable(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x7E; }
 
+// An ASCII letter in capitals; any other character as it is.
+inline char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 // A title of at most 21 bytes as text: its trailing blanks dropped,
 // printable ASCII as it is, half-width katakana (JIS X 0201, 0xA1-0xDF) as
 // the UTF-8 characters they are, as ROM tools show them, and any other

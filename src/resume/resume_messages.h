@@ -12,3 +12,6 @@ inline constexpr char MSG_MAP_NOT_SERVED[] =
 // The save's title bytes, then the ROM's, as text.
 inline constexpr char MSG_SAVE_OF_ANOTHER_GAME[] =
     "\nERROR: File [%s] is a save of \"%s\", not of the game in [%s] (\"%s\").\n";
+// An image named .srm would be replaced by the battery RAM written beside it.
+inline constexpr char MSG_IMAGE_NAMED_AS_BATTERY_FILE[] =
+    "\nERROR: File [%s] ends in .srm, the name of the battery RAM file written beside the resume ROM: name the ROM .sfc or .smc.\n";

@@ -37,6 +37,7 @@ SoundPlan Plan;
 // The output's name with .srm for its extension, and room for the extension.
 constexpr std::size_t SRM_PATH_MAX = 4096;
 constexpr char SRM_EXTENSION[] = ".srm";
+constexpr char SRM_EXTENSION_UPPER[] = ".SRM";
 char SrmPath[SRM_PATH_MAX + sizeof SRM_EXTENSION];
 
 constexpr char MSG_SRM_NAME_TOO_LONG[] = "\nERROR: File name [%s] is too long to name its battery RAM beside it.\n";
@@ -143,6 +144,19 @@ bool name_battery_file(const char* output_path)
     return true;
 }
 
+// Whether the output's name ends in .srm, in any case: the battery file's
+// name, which would be the image's own.
+bool named_as_battery_file(const char* output_path)
+{
+    const std::size_t length = std::strlen(output_path);
+    const std::size_t extension = sizeof SRM_EXTENSION - 1;
+    if (length < extension) return false;
+    for (std::size_t n = 0; n < extension; ++n) {
+        if (ascii_upper(output_path[length - extension + n]) != SRM_EXTENSION_UPPER[n]) return false;
+    }
+    return true;
+}
+
 // The state's battery RAM, as much as the cartridge has; 0 for none.
 std::size_t battery_file_size(bool from_state, const RomImage& game)
 {
@@ -179,6 +193,10 @@ int run_resume_rom(const char* save_path, const char* rom_path, const char* outp
         plan_sound_restore(Sound, Plan);
     }
     build_resume_rom(Image, game.size, game.mapping, game.header, Save, with_sound ? &Plan : nullptr);
+    if (named_as_battery_file(output_path)) {
+        std::printf(MSG_IMAGE_NAMED_AS_BATTERY_FILE, output_path);
+        return EXIT_OUTPUT_FAILED;
+    }
     // Both outputs are checked, and asked about, before either is written:
     // a no for the second leaves the first as it was too.
     const std::size_t battery_size = battery_file_size(from_state, game);

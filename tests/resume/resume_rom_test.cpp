@@ -239,6 +239,22 @@ TEST(ResumeRom, BothOutputsAreCheckedBeforeEitherIsWritten)
         EXPECT_FALSE(file_exists(out)) << c.name << ": the image was written";
         EXPECT_EQ(read_file(srm), srm_before) << c.name;
     }
+    // An image named .srm, in any case, would be replaced by the battery RAM
+    // written beside it: refused before anything is written, an existing
+    // file kept as it was.
+    for (const char* name : {"game.srm", "GAME.SRM", "game.Srm", "resume.sfc.srm"}) {
+        for (const bool exists : {false, true}) {
+            const std::string out = dir.path(name);
+            std::remove(out.c_str());
+            if (exists) write_file(out, Bytes{1, 2, 3});
+            const RunResult run = run_program({"--resume-rom", state, rom_path, out});
+            EXPECT_EQ(run.exit_status, 3) << name;
+            EXPECT_EQ(run.output, "\nERROR: File [" + out + "] ends in .srm, the name of the battery RAM file written beside "
+                                  "the resume ROM: name the ROM .sfc or .smc.\n") << name;
+            const Bytes kept = exists ? Bytes{1, 2, 3} : Bytes{};
+            EXPECT_EQ(file_exists(out) ? read_file(out) : Bytes{}, kept) << name;
+        }
+    }
     // With neither there, both are written.
     const RunResult run = run_program({"--resume-rom", state, rom_path, dir.path("new.sfc")});
     ASSERT_EQ(run.exit_status, 0) << run.output;
