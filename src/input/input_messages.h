@@ -23,7 +23,11 @@ inline constexpr char MSG_DAMAGED_SNES9X_STATE[] = "\nERROR: File [%s] is a dama
 inline constexpr char MSG_OTHER_BSNES_VERSION[] =
     "\nERROR: File [%s] is a bsnes state of version %s, which this program cannot read.\n";
 inline constexpr char MSG_DAMAGED_BSNES_STATE[] = "\nERROR: File [%s] is a damaged bsnes state.\n";
-inline constexpr char MSG_MESEN_S_STATE[] = "\nERROR: File [%s] is a Mesen-S state, which this program cannot read.\n";
+// %s is the version, and the format after it: "0.4.0 (format 9)".
+inline constexpr char MSG_MESEN_S_STATE[] =
+    "\nERROR: File [%s] is a Mesen-S state of version %s, which this program cannot read.\n";
+inline constexpr char MSG_OTHER_ARES_VERSION[] =
+    "\nERROR: File [%s] is an ares state of version %s, which this program cannot read.\n";
 inline constexpr char MSG_OTHER_MESEN2_FORMAT[] =
     "\nERROR: File [%s] is a Mesen2 state of format %d, which this program cannot read.\n";
 inline constexpr char MSG_MESEN2_OTHER_CONSOLE[] =

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "input/ares/ares_state.h"
 #include "input/bsnes/bsnes_state.h"
 #include "input/mednafen/mednafen_state.h"
 #include "input/mesen2/mesen2_state.h"
@@ -39,8 +40,10 @@ void describe_bsnes(const StateFile& file, StateFacts& facts)
 int load_mesen2(const char* path, const StateFile& file) { return load_mesen2_state(path, file.core.data, file.core.size); }
 void describe_mesen2(const StateFile& file, StateFacts& facts)
 {
-    describe_mesen2_state(read_mesen2_state(file.core.data, file.core.size), facts);
+    describe_mesen2_state(read_mesen2_state(file.core.data, file.core.size), container_words(file.core), facts);
 }
+int load_ares(const char* path, const StateFile& file) { return load_ares_state(path, file.core); }
+void describe_ares(const StateFile& file, StateFacts& facts) { describe_ares_state(file.core, facts); }
 
 int load_snes9x2002(const char* path, const StateFile& file) { return load_snes9x2002_state(path, file.core, file.unwrap); }
 void describe_snes9x2002(const StateFile& file, StateFacts& facts)
@@ -74,7 +77,9 @@ constexpr EmulatorRow EmulatorRows[] = {
     // emulator         containers  the core's bytes begin with      by size  load          describe
     {EMULATOR_ZSNES,   false,      holds_zsnes_state,   false, load_zsnes,  describe_zsnes},   // "ZSNES Save State File V"
     {EMULATOR_SNES9X,  true,       holds_snes9x_state,  false, load_snes9x, describe_snes9x},  // "#!s9xsnp:"
+    {EMULATOR_ARES,    true,       holds_ares_state,    false, load_ares,   describe_ares},    // "BST1", 0 or 1, "125"
     {EMULATOR_BSNES,   true,       holds_bsnes_state,   false, load_bsnes,  describe_bsnes},   // "BST1", a .bst, a .bsz
+    {EMULATOR_MESEN_S, true,       holds_mesen_s_state, false, load_mesen2, describe_mesen2},  // "MSS", version 0.x
     {EMULATOR_MESEN2,  false,      holds_mesen2_state,  false, load_mesen2, describe_mesen2},  // "MSS"
     {EMULATOR_SNES9X2002, true,    holds_snes9x2002_state, false, load_snes9x2002, describe_snes9x2002},  // "#!snes9x:"
     {EMULATOR_MEDNAFEN, true,      holds_mednafen_state, false, load_mednafen, describe_mednafen},  // "MDFNSVST", "MDFNRINP"

@@ -9,8 +9,8 @@
 #include "input/state_container.h"
 #include "input/state_facts.h"
 
-enum StateEmulator { EMULATOR_ZSNES, EMULATOR_SNES9X, EMULATOR_BSNES, EMULATOR_MESEN2, EMULATOR_SNES9X2002,
-                     EMULATOR_SNES9X2005, EMULATOR_MEDNAFEN, EMULATOR_NONE };
+enum StateEmulator { EMULATOR_ZSNES, EMULATOR_SNES9X, EMULATOR_ARES, EMULATOR_BSNES, EMULATOR_MESEN_S, EMULATOR_MESEN2,
+                     EMULATOR_SNES9X2002, EMULATOR_SNES9X2005, EMULATOR_MEDNAFEN, EMULATOR_NONE };
 
 // The file as the readers take it.
 struct StateFile {

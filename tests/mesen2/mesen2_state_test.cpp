@@ -123,7 +123,7 @@ TEST(Mesen2States, EachFileThatCannotBeReadIsRefusedWithItsMessage)
     };
     const Case cases[] = {
         {"a Mesen-S state (0.4.0)", [&] { Bytes f = file; put_u32(f, 3, 0x000400); return f; },
-         "is a Mesen-S state, which this program cannot read."},
+         "is a Mesen-S state of version 0.4.0 (format 4), which this program cannot read."},
         {"format 2, without key names", [&] { Bytes f = file; put_u32(f, 7, 2); return f; },
          "is a Mesen2 state of format 2, which this program cannot read."},
         {"a state of the NES", [&] { Bytes f = file; put_u32(f, 11, 2); return f; },

@@ -49,6 +49,10 @@ struct MesenState {
 // True when the bytes begin with "MSS".
 bool holds_mesen2_state(const std::uint8_t* file, std::size_t size);
 
+// True when they begin with "MSS" and an emulator version 0.x: Mesen-S's,
+// raw or in RetroArch's containers (its libretro core's).
+bool holds_mesen_s_state(const std::uint8_t* file, std::size_t size);
+
 // Over the whole file; on MESEN_READ the console parts and the register
 // pages hold the state.
 MesenState read_mesen2_state(const std::uint8_t* file, std::size_t size);
@@ -58,5 +62,5 @@ MesenState read_mesen2_state(const std::uint8_t* file, std::size_t size);
 int load_mesen2_state(const char* path, const std::uint8_t* file, std::size_t size);
 
 // What --info says of the file: "Mesen2 state, format 4, version 2.1.1",
-// the ROM file it names, its cartridge RAM.
-void describe_mesen2_state(const MesenState& state, StateFacts& facts);
+// the ROM file it names, its cartridge RAM; `container` follows the kind.
+void describe_mesen2_state(const MesenState& state, const char* container, StateFacts& facts);
