@@ -43,18 +43,53 @@
   const GZIP_TRAILER = 8;   // CRC-32, then the size modulo 2^32
   const ZLIB_TRAILER = 4;   // Adler-32, big-endian
 
+  // gzip's header (RFC 1952): ID1 ID2 CM FLG, MTIME (4), XFL, OS, then the
+  // parts FLG names: FEXTRA (a u16 length and that much), FNAME and
+  // FCOMMENT (each ended by a zero), FHCRC (2). Where the deflate data
+  // begins, or -1 for a header cut short.
+  const GZIP_FIXED_HEADER = 10;
+  const GZIP_FHCRC = 0x02;
+  const GZIP_FEXTRA = 0x04;
+  const GZIP_FNAME = 0x08;
+  const GZIP_FCOMMENT = 0x10;
+  function gzipDataStart(bytes) {
+    if (bytes.length < GZIP_FIXED_HEADER || bytes[0] !== 0x1F || bytes[1] !== 0x8B || bytes[2] !== 8) return -1;
+    const flags = bytes[3];
+    let at = GZIP_FIXED_HEADER;
+    if (flags & GZIP_FEXTRA) at = at + 2 > bytes.length ? Infinity : at + 2 + (bytes[at] | (bytes[at + 1] << 8));
+    for (const flag of [GZIP_FNAME, GZIP_FCOMMENT]) {
+      if (!(flags & flag) || at >= bytes.length) continue;
+      const end = bytes.indexOf(0, at);
+      at = end < 0 ? Infinity : end + 1;
+    }
+    if (flags & GZIP_FHCRC) at += 2;
+    return at <= bytes.length ? at : -1;
+  }
+
+  // Where gzip's trailer stands: at the first place after the header that
+  // holds the check value and the size of what the stream gave, which is
+  // where the deflate data ended (what follows it, padding or another
+  // member, is no part of this stream, as zlib takes it); -1 for none.
+  function gzipTrailerAt(bytes, from, crc, size) {
+    const first = crc & 0xFF;
+    for (let at = bytes.indexOf(first, from); at >= 0 && at + GZIP_TRAILER <= bytes.length; at = bytes.indexOf(first, at + 1)) {
+      if (word32le(bytes, at) === crc && word32le(bytes, at + 4) === size) return at;
+    }
+    return -1;
+  }
+
   // One stream inflated by fflate into the program's memory, as zlib
   // inflates it on the command line: what fits in the kept block is kept,
   // the rest counted, the inflating stopped past total_max, and the
-  // stream's own check value tested.
+  // stream's own check value tested. A stream cut short keeps what it gave
+  // before the cut, which still tells whose state it was.
   function installInflate(Module) {
     Module.savemorphInflate = function (input, inputSize, wrapper, keep, keepSize, totalAt, totalMax) {
       let total = Module.HEAPF64[totalAt >> 3];
       const first = total;
       let over = false;
-      let ended = false;
       let check = wrapper === WRAPPED_GZIP ? 0 : 1;
-      const onData = function (chunk, final) {
+      const onData = function (chunk) {
         if (over) return;
         const room = Math.max(0, keepSize - total);
         if (room > 0) Module.HEAPU8.set(chunk.subarray(0, Math.min(room, chunk.length)), keep + total);
@@ -62,29 +97,34 @@
         if (total > totalMax) { over = true; return; }
         if (wrapper === WRAPPED_GZIP) check = crc32(check, chunk);
         else if (wrapper === WRAPPED_ZLIB) check = adler32(check, chunk);
-        if (final) ended = true;
       };
       const bytes = Module.HEAPU8.subarray(input, input + inputSize);
-      const inflater = wrapper === WRAPPED_GZIP ? new fflate.Gunzip(onData)
-                     : wrapper === WRAPPED_ZLIB ? new fflate.Unzlib(onData) : new fflate.Inflate(onData);
+      // gzip's own header is read here: fflate's deflate inflater then stops
+      // at the stream's end, where its Gunzip would take what follows for
+      // another member.
+      const start = wrapper === WRAPPED_GZIP ? gzipDataStart(bytes) : 0;
+      const inflater = wrapper === WRAPPED_ZLIB ? new fflate.Unzlib(onData) : new fflate.Inflate(onData);
+      const last = inputSize - 1;
+      if (start < 0 || start > last) return 1;
+      let whole = true;
       try {
-        // In small pieces, so that a bomb is stopped before it fills memory.
-        for (let at = 0; at < inputSize && !over && !ended; at += KEEP_CHUNK) {
-          const end = Math.min(at + KEEP_CHUNK, inputSize);
-          inflater.push(bytes.slice(at, end), end === inputSize);
+        // In small pieces, so that a bomb is stopped before it fills memory
+        // and a stream cut short gives what it holds; then the last byte as
+        // the end, where a stream that has not ended fails.
+        for (let at = start; at < last && !over; at += KEEP_CHUNK) {
+          inflater.push(bytes.slice(at, Math.min(at + KEEP_CHUNK, last)), false);
         }
+        if (!over) inflater.push(bytes.slice(last), true);
       } catch (e) {
-        Module.HEAPF64[totalAt >> 3] = total;
-        return over ? 2 : 1;
+        whole = false;
       }
       Module.HEAPF64[totalAt >> 3] = total;
       if (over) return 2;
-      if (!ended) return 1;
-      // The trailer stands at the end of the input, which holds the one stream.
+      if (!whole) return 1;
       if (wrapper === WRAPPED_GZIP) {
-        const trailer = inputSize - GZIP_TRAILER;
-        if (trailer < 0 || word32le(bytes, trailer) !== check || word32le(bytes, trailer + 4) !== ((total - first) % 0x100000000)) return 1;
+        if (gzipTrailerAt(bytes, start, check, (total - first) % 0x100000000) < 0) return 1;
       } else if (wrapper === WRAPPED_ZLIB) {
+        // A zlib stream here fills its input: an RZIP chunk, a Mesen2 body.
         const trailer = inputSize - ZLIB_TRAILER;
         if (trailer < 0 || word32be(bytes, trailer) !== check) return 1;
       }

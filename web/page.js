@@ -8,7 +8,8 @@
   const $ = (id) => document.getElementById(id);
   // { name, bytes, kind: 'state' | 'rom' | 'save' | 'unknown' | 'unreadable',
   //   info, title, convertible, why, rom (the name of the ROM it goes with),
-  //   romChosen (the user chose that ROM), entries (a bsnes archive's states)
+  //   romChosen (the user chose that ROM), pairedByName (names alike chose
+  //   it among several), entries (a bsnes archive's states)
   //   and entry (the one the user chose, where it holds several) }
   const files = [];
   let program = null;
@@ -77,16 +78,24 @@
                                                                  line(rom.info, own).startsWith(line(f.info, recorded)));
 
   // What a file records of its game: its hash, the ROM's file name (Mesen2,
-  // Snes9x), a save's title. The one ROM that matches is the file's own.
+  // Snes9x), a save's title. Where a state records no hash, names alike
+  // tell too, as players keep the emulators' default names (GAME.state,
+  // GAME.st0, GAME.000, GAME.mc0 beside GAME.sfc): the recorded name's base
+  // or the state's own and a ROM's. The first of these that only one ROM
+  // matches gives the file's own ROM, and whether a name gave it.
   function ownRom(f, all) {
     const name = line(f.info, 'ROM file');
+    const byNames = f.kind === 'state' && !recordsGame(f);
+    const sameBase = (base) => all.filter((r) => baseOf(r.name) === base);
     const matches = [
-      recordsGame(f) ? all.filter((r) => isGameOf(r, f)) : [],
-      name ? all.filter((r) => r.name === name) : [],
-      f.kind === 'save' ? all.filter((r) => r.title === f.title) : [],
+      { roms: recordsGame(f) ? all.filter((r) => isGameOf(r, f)) : [], byName: false },
+      { roms: name ? all.filter((r) => r.name === name) : [], byName: true },
+      { roms: f.kind === 'save' ? all.filter((r) => r.title === f.title) : [], byName: false },
+      { roms: byNames && name ? sameBase(baseOf(name)) : [], byName: true },
+      { roms: byNames ? sameBase(baseOf(f.name)) : [], byName: true },
     ];
-    const one = matches.find((m) => m.length === 1);
-    return one ? one[0] : null;
+    const one = matches.find((m) => m.roms.length === 1);
+    return one ? { rom: one.roms[0], byName: one.byName } : null;
   }
 
   // A state or save goes with its own ROM, or the one the user chose; with
@@ -99,12 +108,20 @@
     for (const f of files) {
       if (f.kind !== 'state' && f.kind !== 'save') continue;
       if (f.romChosen && there(f.rom)) continue;
+      f.pairedByName = false;
       const own = ownRom(f, all);
-      if (own) { f.rom = own.name; f.romLost = false; continue; }
+      if (own) { f.rom = own.rom.name; f.romLost = false; f.pairedByName = own.byName && all.length > 1; continue; }
       if (f.rom && !there(f.rom)) f.romLost = true;
       if (f.romLost) continue;  // its ROM's name is kept: the same file added again goes with it
       f.rom = all.length === 1 && !recordsGame(f) ? all[0].name : '';
     }
+  }
+
+  // The game the save's name is proposed from: the ROM of the first state
+  // or save that has one, else the first ROM.
+  function namingRom() {
+    const paired = files.find((f) => (f.kind === 'save' || (f.kind === 'state' && f.convertible)) && romOf(f));
+    return paired ? romOf(paired) : roms()[0];
   }
 
   // The names the saves are written under: the typed name for one state;
@@ -163,7 +180,7 @@
       select.appendChild(option);
     }
     none.selected = !romOf(f);
-    select.addEventListener('change', () => { f.rom = select.value; f.romChosen = f.rom !== ''; f.romLost = false; changed(); });
+    select.addEventListener('change', () => { f.rom = select.value; f.romChosen = f.rom !== ''; f.romLost = false; f.pairedByName = false; changed(); });
     return select;
   }
 
@@ -200,6 +217,7 @@
       if ((f.kind === 'state' && f.convertible) || f.kind === 'save') {
         if (roms().length > 1 || (roms().length === 1 && !romOf(f))) item.appendChild(romChoice(f));
         else if (f.rom) item.appendChild(document.createTextNode('with ' + f.rom + ' '));
+        if (f.pairedByName && romOf(f)) item.appendChild(document.createTextNode(' (paired by name) '));
       }
       const out = document.createElement('button');
       out.type = 'button';
@@ -308,7 +326,8 @@
   }
 
   function changed() {
-    const game = roms()[0];
+    pair();
+    const game = namingRom();
     if (game && !nameTyped) {
       $('save-name').value = proposedName(game.title) + '.S01';
       $('game-name-hint').textContent = proposedName(game.title) + '.*';

@@ -398,6 +398,43 @@ try {
         'a Mednafen state converts as on the command line');
   await shot(page, '07c-bsnes-archive');
 
+  // 5i. The save's name comes from the ROM a state is paired with, not the
+  // first ROM added: a snes module state, another game's ROM, its own.
+  const idx8Rom = path.join(zsnes, 'REGTEST_IDX8.sfc');
+  const otherGame = path.join(os.tmpdir(), 'other.sfc');
+  const otherBytes = fs.readFileSync(idx8Rom);
+  otherBytes.write('OTHER GAME           ', 0x7FC0, 'latin1');
+  fs.writeFileSync(otherGame, otherBytes);
+  await fresh(page, served);
+  await page.setInputFiles('#file-input', [path.join(shared, 'mednafen', 'REGTEST_EDGE_mednafen-snes.mc0'), otherGame, edgeRom]);
+  await page.waitForSelector('#convert:not([disabled])');
+  check(await page.inputValue('select.rom-choice') === 'REGTEST_EDGE.sfc' && await page.inputValue('#save-name') === 'SFREGIST.S01' &&
+        await page.textContent('#game-name-hint') === 'SFREGIST.*',
+        'the save\'s name and the copy hint come from the ROM the state is paired with: ' + await page.inputValue('#save-name'));
+  fs.rmSync(otherGame);
+  // A state that records no hash, among two ROMs: its own base name pairs
+  // it, said in the list and still changeable; another name pairs nothing.
+  const named = path.join(os.tmpdir(), 'REGTEST_EDGE.state');
+  const unnamed = path.join(os.tmpdir(), 'slot.state');
+  fs.copyFileSync(path.join(shared, 'mednafen', 'REGTEST_EDGE_supafaust.state'), named);
+  fs.copyFileSync(path.join(shared, 'mednafen', 'REGTEST_EDGE_supafaust.state'), unnamed);
+  await fresh(page, served);
+  await page.setInputFiles('#file-input', [idx8Rom, named, edgeRom]);
+  await page.waitForSelector('#convert:not([disabled])');
+  check(await page.inputValue('select.rom-choice') === 'REGTEST_EDGE.sfc' && (await page.textContent('#file-list')).includes('(paired by name)'),
+        'a state whose name is its ROM\'s goes with that ROM, and the list says it was paired by name');
+  await page.selectOption('select.rom-choice', 'REGTEST_IDX8.sfc');
+  await page.waitForFunction(() => !document.querySelector('#file-list').textContent.includes('(paired by name)'));
+  check(await page.inputValue('select.rom-choice') === 'REGTEST_IDX8.sfc', 'a ROM paired by name can be changed');
+  await fresh(page, served);
+  await page.setInputFiles('#file-input', [unnamed, idx8Rom, edgeRom]);
+  await page.waitForFunction(() => document.querySelectorAll('#file-list li').length === 3);
+  check(await page.isDisabled('#convert') && await page.inputValue('select.rom-choice') === '' &&
+        (await page.textContent('#message-text')).includes('Choose which ROM file goes with slot.state.'),
+        'a state of another name than either ROM waits for the user\'s choice');
+  fs.rmSync(named);
+  fs.rmSync(unnamed);
+
   // 6. On a phone's screen.
   await page.setViewportSize({ width: 390, height: 844 });
   await shot(page, '08-phone');

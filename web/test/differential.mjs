@@ -95,6 +95,23 @@ const badAdler = rzip.slice();
 const chunkEnd = firstChunk + 4 + (rzip[firstChunk] | (rzip[firstChunk + 1] << 8) | (rzip[firstChunk + 2] << 16) | (rzip[firstChunk + 3] << 24));
 badAdler[chunkEnd - 1] ^= 0x01;
 convert('an RZIP state of a wrong Adler-32', 'adler.state', badAdler, 'game.sfc', read(path.join(zsnes, 'REGTEST_MIXED.sfc')));
+// Bytes after the gzip stream's end, as copy tools and flash media leave
+// them: zeros, 0xFF, or another member; the stream ends where its trailer
+// stands, as zlib takes it.
+const joined = (...parts) => Uint8Array.from(parts.flatMap((p) => Array.from(p)));
+const mc0 = read(path.join(shared, 'mednafen', 'REGTEST_MIXED_mednafen-snes.mc0'));
+convert('a gzip state with zeros after the stream', 'padded.000', joined(gz, new Uint8Array(4096)), 'game.sfc', read(path.join(zsnes, 'REGTEST_MIXED.sfc')));
+convert('a gzip Mednafen state with 0xFF after the stream', 'padded.mc0', joined(mc0, new Uint8Array(3).fill(0xFF)), 'game.sfc',
+        read(path.join(zsnes, 'REGTEST_MIXED.sfc')));
+convert('a gzip state with another member after it', 'two.000', joined(gz, fflate.gzipSync(new TextEncoder().encode('more'))), 'game.sfc',
+        read(path.join(zsnes, 'REGTEST_MIXED.sfc')));
+// A gzip stream cut short still tells whose state it was, in every mode.
+for (const size of [1559, 4096, 40000]) {
+  convert(`a Mednafen state cut to ${size} bytes`, 'cut.mc0', cut(mc0, size), 'game.sfc', read(path.join(zsnes, 'REGTEST_MIXED.sfc')));
+}
+cases.push({ name: 'the information mode of cut and padded gzip states',
+             files: { 'a.mc0': cut(mc0, 1559), 'b.000': cut(gz, 3000), 'c.mc0': joined(mc0, new Uint8Array(100)) },
+             args: ['--info', 'a.mc0', 'b.000', 'c.mc0'] });
 // A .bsz repacked with its state deflated, as a ZIP tool writes it.
 const deflatedBsz = fflate.zipSync({ 'readme.txt': [new TextEncoder().encode('hi'), { level: 0 }],
                                      'Quick/Slot 1.bst': fflate.unzipSync(read(path.join(bsnes, 'REGTEST_MIXED_bsnes115.bsz')))['Quick/Slot 1.bst'] });
