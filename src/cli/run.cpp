@@ -5,15 +5,16 @@
 #include <cstring>
 
 #include "cli/usage.h"
+#include "console/console_parts.h"
 #include "info/run_info.h"
-#include "input/bsnes/bsnes_files.h"
-#include "input/console_parts.h"
 #include "input/load_state_image.h"
-#include "rom/rom_tag.h"
+#include "input/state_emulator.h"
 #include "output/real_time_save.h"
 #include "picture/run_picture.h"
 #include "platform/stream_io.h"
 #include "resume/run_resume_rom.h"
+#include "rom/rom_header.h"
+#include "rom/rom_tag.h"
 #include "stage_result.h"
 
 // Program name plus the state, ROM and output paths.
@@ -26,7 +27,7 @@ static constexpr int ENTRY_ARGUMENTS = 2;
 static void take_entry(int& argc, char** argv, int at)
 {
     if (argc > at + 1 && std::strcmp(argv[at], "--entry") == 0) {
-        choose_bsz_entry(argv[at + 1]);
+        choose_state_entry(argv[at + 1]);
         std::memmove(argv + at, argv + at + ENTRY_ARGUMENTS, sizeof *argv * static_cast<std::size_t>(argc - at - ENTRY_ARGUMENTS));
         argc -= ENTRY_ARGUMENTS;
     }
@@ -36,7 +37,9 @@ int run_savemorph(int argc, char** argv)
 {
     forget_opened_files();
     forget_console_parts();
-    choose_bsz_entry(nullptr);
+    choose_state_entry(nullptr);
+    // A state given as the ROM is no ROM image, whichever emulator's.
+    refuse_states_as_roms(holds_any_state);
     // Before the paths: first, or after the word of a mode that reads a state.
     take_entry(argc, argv, 1);
     if (argc >= 2 && (std::strcmp(argv[1], "--resume-rom") == 0 || std::strcmp(argv[1], "--picture") == 0)) {

@@ -1,8 +1,8 @@
 #include "info/console_summary.h"
 
+#include "bytes/le_bytes.h"
+#include "console/console_parts.h"
 #include "info/info_print.h"
-#include "input/console_parts.h"
-#include "input/le_bytes.h"
 
 ConsoleSummary summarize_console()
 {

@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bytes/text_bytes.h"
+#include "console/dma_channel.h"
+#include "console/picture_layout.h"
 #include "info/rom_names.h"
 #include "info/state_facts_print.h"
 #include "info/unit_name.h"
-#include "input/dma_channel.h"
-#include "input/picture_layout.h"
-#include "rom/rom_mirror.h"
-#include "input/text_bytes.h"
 #include "real_time_save_layout.h"
+#include "rom/rom_mirror.h"
 
 namespace {
 

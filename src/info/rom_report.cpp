@@ -6,10 +6,10 @@
 #include <cstring>
 #include <numeric>
 
-#include "rom/crc32.h"
 #include "info/rom_names.h"
+#include "rom/crc32.h"
 
-#include "input/le_bytes.h"
+#include "bytes/le_bytes.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "input/le_bytes.h"
+#include "bytes/le_bytes.h"
+#include "console/resume_frame.h"
 #include "real_time_save_layout.h"
-#include "translate/resume_frame.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "console/console_parts.h"
+#include "console/sound_parts.h"
+#include "console/state_facts.h"
 #include "info/console_summary.h"
 #include "info/info_print.h"
-#include "input/console_parts.h"
-#include "input/sound_parts.h"
-#include "input/state_facts.h"
 
 namespace {
 

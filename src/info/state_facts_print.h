@@ -2,7 +2,7 @@
 // file, then the console parts it filled.
 #pragma once
 
-#include "input/state_facts.h"
+#include "console/state_facts.h"
 
 void print_state_facts(const StateFacts& facts);
 

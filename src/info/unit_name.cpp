@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "input/text_bytes.h"
+#include "bytes/text_bytes.h"
 
 namespace {
 

@@ -1,16 +1,10 @@
-// Messages of the two input stages, exactly as users and scripts see them.
+// Messages of the state stage, exactly as users and scripts see them.
 #pragma once
 
-// Shared by the state loader and the ROM tag reader.
-inline constexpr char MSG_CANT_OPEN_FOR_READING[] = "\nERROR: Can't open file [%s] for reading.\n";
+#include "file_messages.h"
+
 // %d is always the required count, never what arrived.
 inline constexpr char MSG_COULDNT_READ_BYTES[] = "\nERROR: Couldn't read %d bytes from file [%s].\n";
-inline constexpr char MSG_ERROR_READING[] = "\nERROR: Error reading from file [%s].\n";
-inline constexpr char MSG_NOT_A_ROM[] = "\nERROR: File [%s] is not a SNES ROM image.\n";
-inline constexpr char MSG_NOT_THE_STATES_GAME[] = "\nERROR: File [%s] is not the game the state was saved with.\n";
-// In the information mode's own words; %s is the chip's name.
-inline constexpr char MSG_COPIER_CANNOT_RUN[] =
-    "\nERROR: File [%s] is of a game that needs its %s chip, which a copier cannot run.\n";
 // A state of another layout is refused before anything is written.
 inline constexpr char MSG_OTHER_STATE_VERSION[] =
     "\nERROR: File [%s] is a ZSNES save state of version %s, which this program cannot read.\n";

@@ -6,6 +6,7 @@
 
 #include "input/load_state_image.h"
 
+#include "input/bsnes/bsnes_files.h"
 #include "input/input_messages.h"
 #include "input/state_emulator.h"
 #include "input/state_file_block.h"
@@ -37,3 +38,5 @@ int load_state_image(const char* path)
     }
     return load_told_state(path, state);
 }
+
+void choose_state_entry(const char* name) { choose_bsz_entry(name); }

@@ -4,3 +4,7 @@
 #pragma once
 
 int load_state_image(const char* path);
+
+// The state of an archive that holds several (a bsnes .bsz) the next
+// loads take, by the name --entry gives; nullptr for none.
+void choose_state_entry(const char* name);

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "input/console_parts.h"
-#include "input/le_bytes.h"
+#include "bytes/le_bytes.h"
+#include "console/console_parts.h"
 
 inline constexpr std::size_t CPU_A = 0;    // 2
 inline constexpr std::size_t CPU_X = 2;    // 2

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "input/le_bytes.h"
+#include "bytes/le_bytes.h"
 #include "platform/inflate.h"
 
 namespace {
@@ -129,6 +129,11 @@ UnwrapResult open_rastate(std::uint8_t* bytes, std::size_t size, std::uint8_t*& 
 }
 
 }  // namespace
+
+bool is_retroarch_container(const std::uint8_t* file, std::size_t got)
+{
+    return begins_with(file, got, RZIP_MAGIC) || begins_with(file, got, RASTATE_MAGIC);
+}
 
 bool is_state_container(const std::uint8_t* file, std::size_t got)
 {

@@ -26,6 +26,12 @@ enum UnwrapResult {
 // True when the file's first bytes begin one of the containers.
 bool is_state_container(const std::uint8_t* file, std::size_t got);
 
+// True when they begin one of RetroArch's two (RZIP, RASTATE).
+bool is_retroarch_container(const std::uint8_t* file, std::size_t got);
+
+// True when they begin one of RetroArch's two (RZIP, RASTATE).
+bool is_retroarch_container(const std::uint8_t* file, std::size_t got);
+
 // Takes the containers off, inflating into a block of its own that holds
 // the largest real state; a stream that would inflate past what any real
 // state holds is damaged. A file in no container is its own core bytes.

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "console/sound_parts.h"
+#include "console/state_facts.h"
 #include "input/ares/ares_state.h"
 #include "input/bsnes/bsnes_state.h"
 #include "input/mednafen/mednafen_state.h"
@@ -10,9 +12,7 @@
 #include "input/snes9x/snes9x2002_state.h"
 #include "input/snes9x/snes9x2005_state.h"
 #include "input/snes9x/snes9x_state.h"
-#include "input/sound_parts.h"
 #include "input/state_container.h"
-#include "input/state_facts.h"
 #include "input/zsnes/describe_zsnes_state.h"
 #include "input/zsnes/load_zsnes_state.h"
 #include "input/zsnes/state_signature.h"
@@ -119,6 +119,15 @@ StateFile tell_state_emulator(std::uint8_t* file, std::size_t got, std::uint64_t
         state.emulator = EMULATOR_SNES9X;
     }
     return state;
+}
+
+bool holds_any_state(const std::uint8_t* bytes, std::size_t got)
+{
+    if (is_retroarch_container(bytes, got)) return true;
+    for (const EmulatorRow& row : EmulatorRows) {
+        if (!row.by_size && row.holds(bytes, got)) return true;
+    }
+    return false;
 }
 
 int load_told_state(const char* path, const StateFile& file)

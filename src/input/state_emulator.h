@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "console/state_facts.h"
 #include "input/state_container.h"
-#include "input/state_facts.h"
 
 enum StateEmulator { EMULATOR_ZSNES, EMULATOR_SNES9X, EMULATOR_ARES, EMULATOR_BSNES, EMULATOR_MESEN_S, EMULATOR_MESEN2,
                      EMULATOR_SNES9X2002, EMULATOR_SNES9X2005, EMULATOR_MEDNAFEN, EMULATOR_NONE };
@@ -24,6 +24,13 @@ struct StateFile {
 // here), inflating into the container's own block where there is one;
 // `size` is the file's size where it is known, else `got`.
 StateFile tell_state_emulator(std::uint8_t* file, std::size_t got, std::uint64_t size = 0);
+
+// Whether a file's first bytes are a state of an emulator read here, by the
+// readers' own signature tests over the bytes as they are: no container is
+// opened (RetroArch's eight-byte signatures are enough; gzip's two bytes are
+// not, as a ROM may begin so), and no reader told by size alone is asked.
+// Nothing is read into any reader's buffer.
+bool holds_any_state(const std::uint8_t* bytes, std::size_t got);
 
 // The state stage for a state file of any emulator: -1 with the console
 // parts and the register pages taken, or 0 with one message printed.

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "input/console_parts.h"
-#include "rom/rom_tag.h"
+#include "console/console_parts.h"
+#include "console/resume_frame.h"
 #include "output/output_stream.h"
 #include "output/real_time_save.h"
 #include "platform/save_file.h"
+#include "rom/rom_tag.h"
 #include "stage_result.h"
-#include "translate/resume_frame.h"
 
 namespace {
 

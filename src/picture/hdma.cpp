@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "input/dma_channel.h"
+#include "console/dma_channel.h"
 #include "rom/rom_image.h"
 
 namespace picture_unit {

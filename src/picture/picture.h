@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "input/picture_layout.h"
+#include "console/picture_layout.h"
 #include "rom/rom_image.h"
 
 struct PictureParts {

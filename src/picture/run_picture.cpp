@@ -3,11 +3,10 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "console/console_parts.h"
 #include "exit_status.h"
-#include "input/console_parts.h"
-#include "input/input_messages.h"
+#include "file_messages.h"
 #include "input/load_state_image.h"
-#include "rom/rom_image.h"
 #include "input/state_emulator.h"
 #include "input/state_file_block.h"
 #include "output/output_stream.h"
@@ -15,6 +14,7 @@
 #include "picture/png_file.h"
 #include "platform/stream_io.h"
 #include "real_time_save_layout.h"
+#include "rom/rom_image.h"
 #include "stage_result.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "input/console_parts.h"
+#include "console/console_parts.h"
+#include "console/sound_parts.h"
 #include "real_time_save_layout.h"
-#include "input/sound_parts.h"
 #include "resume/opcodes.h"
 #include "resume/sound_routine.h"
 

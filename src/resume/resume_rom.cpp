@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <cstring>
 
-#include "input/le_bytes.h"
-#include "rom/rom_mirror.h"
+#include "bytes/le_bytes.h"
 #include "real_time_save_layout.h"
 #include "resume/opcodes.h"
 #include "resume/restore_routine.h"
 #include "resume/sound_routine.h"
+#include "rom/rom_mirror.h"
 
 namespace {
 

@@ -5,27 +5,27 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bytes/le_bytes.h"
+#include "bytes/text_bytes.h"
+#include "console/console_parts.h"
+#include "console/resume_frame.h"
+#include "console/sound_parts.h"
 #include "exit_status.h"
-#include "input/console_parts.h"
-#include "input/input_messages.h"
+#include "file_messages.h"
 #include "input/load_state_image.h"
-#include "input/sound_parts.h"
 #include "input/state_emulator.h"
 #include "input/state_file_block.h"
-#include "input/le_bytes.h"
-#include "rom/rom_header.h"
-#include "rom/rom_image.h"
-#include "input/text_bytes.h"
-#include "output/output_stream.h"
 #include "output/output_messages.h"
-#include "platform/stream_io.h"
+#include "output/output_stream.h"
 #include "output/real_time_save.h"
+#include "platform/stream_io.h"
 #include "real_time_save_layout.h"
 #include "resume/resume_messages.h"
 #include "resume/resume_rom.h"
 #include "resume/sound_routine.h"
+#include "rom/rom_header.h"
+#include "rom/rom_image.h"
 #include "stage_result.h"
-#include "translate/resume_frame.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "input/sound_parts.h"
+#include "console/sound_parts.h"
 #include "resume/spc_opcodes.h"
 
 namespace {

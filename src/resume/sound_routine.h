@@ -17,7 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "input/sound_parts.h"
+#include "console/sound_parts.h"
 
 inline constexpr std::uint16_t SPC_LOADER_AT = 0x0002;  // the IPL ROM keeps its pointer at $00-$01
 inline constexpr std::size_t SPC_LOADER_MAX = 0xF0 - SPC_LOADER_AT;

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "input/input_messages.h"
+#include "platform/stream_io.h"
 #include "rom/rom_cartridge.h"
+#include "rom/rom_messages.h"
 #include "rom/rom_tag.h"
 #include "rom/state_game.h"
-#include "platform/stream_io.h"
 #include "stage_result.h"
 
 RomTagRecord RomTag;

@@ -3,9 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "input/le_bytes.h"
-#include "input/zsnes/state_signature.h"
-#include "input/text_bytes.h"
+#include "bytes/le_bytes.h"
+#include "bytes/text_bytes.h"
 #include "real_time_save_layout.h"
 
 namespace {
@@ -167,7 +166,15 @@ RomHeaderChoice choose_rom_header(const std::uint8_t* bytes, std::size_t got)
     return choice;
 }
 
+namespace {
+
+StateTest HoldsState = nullptr;
+
+}  // namespace
+
+void refuse_states_as_roms(StateTest holds_state) { HoldsState = holds_state; }
+
 bool is_never_a_rom(const std::uint8_t* bytes, std::size_t got, std::uint64_t size)
 {
-    return state_version(bytes, got) != STATE_NOT_ZSNES || size == RTS_SIZE;
+    return (HoldsState != nullptr && HoldsState(bytes, got)) || size == RTS_SIZE;
 }

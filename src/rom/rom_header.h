@@ -104,7 +104,14 @@ struct CandidateVerdict {
 };
 CandidateVerdict judge_rom_candidate(const RomCandidate& candidate, const std::uint8_t* bytes, std::size_t got);
 
-// A file that holds a ZSNES state signature, or is exactly as long as a
-// real-time save (7 x 32 KiB is no ROM size), is never a ROM image, whatever
-// its header places hold. `size` is the file's size where known.
+// Whether a file's first bytes hold a state of an emulator the program
+// reads. The run sequence gives the state stage's own test: a file it
+// knows as a state is never a ROM image.
+using StateTest = bool (*)(const std::uint8_t* bytes, std::size_t got);
+void refuse_states_as_roms(StateTest holds_state);
+
+// A file that holds an emulator's state (as the test above tells), or is
+// exactly as long as a real-time save (7 x 32 KiB is no ROM size), is never
+// a ROM image, whatever its header places hold. `size` is the file's size
+// where known.
 bool is_never_a_rom(const std::uint8_t* bytes, std::size_t got, std::uint64_t size);

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "input/input_messages.h"
 #include "rom/rom_cartridge.h"
 #include "rom/rom_header.h"
-#include "rom/state_game.h"
+#include "rom/rom_messages.h"
 #include "rom/rom_mirror.h"
 #include "rom/rom_tag.h"
+#include "rom/state_game.h"
 #include "stage_result.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "input/be_bytes.h"
+#include "bytes/be_bytes.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "input/console_parts.h"
-#include "input/le_bytes.h"
+#include "bytes/le_bytes.h"
+#include "console/console_parts.h"
 #include "rom/crc32.h"
 #include "rom/sha256.h"
 

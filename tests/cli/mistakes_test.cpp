@@ -94,6 +94,38 @@ TEST(Mistakes, WhatIsNoRomIsRefusedAsTheRomAndTheInformationModeAgrees)
     EXPECT_NE(run_program({"--info", path}).output.find("Kind:          ROM image"), std::string::npos);
 }
 
+TEST(Mistakes, AStateOfAnyEmulatorGivenAsTheRomIsRefusedThoughItHoldsAPlausibleHeader)
+{
+    // A register program's ROM whose first 48 bytes are a real state's
+    // start: its internal header and code still stand where a ROM's do.
+    const std::string zsnes = SAVEMORPH_ZSNES_FIXTURES;
+    const Bytes rom = read_file(zsnes + "/REGTEST_MIXED.sfc");
+    const std::string states[] = {
+        zsnes + "/REGTEST_MIXED_v151.zst",
+        std::string(SAVEMORPH_SNES9X_FIXTURES) + "/REGTEST_MIXED_s9x161.state",
+        std::string(SAVEMORPH_SNES9X_FIXTURES) + "/REGTEST_MIXED_ra114.state",
+        std::string(SAVEMORPH_SNES9X_CORES_FIXTURES) + "/REGTEST_MIXED_s9x2002.state",
+        std::string(SAVEMORPH_BSNES_FIXTURES) + "/REGTEST_MIXED_mercury-accuracy.state",
+        std::string(SAVEMORPH_MESEN2_FIXTURES) + "/REGTEST_MIXED_m211.mss",
+        std::string(SAVEMORPH_MEDNAFEN_FIXTURES) + "/REGTEST_MIXED_supafaust.state",
+        std::string(SAVEMORPH_ARES_FIXTURES) + "/REGTEST_MIXED_ares.state",
+    };
+    ConversionFiles c;
+    for (const std::string& state : states) {
+        if (!file_exists(state)) GTEST_SKIP() << "no fixture at " << state;
+        Bytes given = rom;
+        const Bytes start = read_file(state);
+        std::copy_n(start.begin(), 48, given.begin());
+        const std::string path = c.dir.path("given.sfc");
+        write_file(path, given);
+        std::remove(c.dir.path("new.s01").c_str());
+        const RunResult run = run_program({c.state, path, c.dir.path("new.s01")});
+        EXPECT_EQ(run.exit_status, 2) << state;
+        EXPECT_EQ(run.output, not_a_rom(path)) << state;
+        EXPECT_FALSE(file_exists(c.dir.path("new.s01"))) << state;
+    }
+}
+
 TEST(Mistakes, AHomebrewRomWithAnUnsetChecksumConvertsAndIsARomImage)
 {
     // A 32 KiB headerless low-ROM: a printable title, map mode 0x20, reset

@@ -1,8 +1,11 @@
 # Every folder of src/ includes only from itself and the folders below it,
 # in this order from the bottom up; the headers at the top of src/ (the
-# statuses and the record's layout) include no folder at all.
+# statuses, the record's layout, the shared messages) include no folder at
+# all. The folders above the state stage reach it only through its own
+# headers (input/*.h), never a reader's folder (input/NAME/).
 #   cmake -DSOURCE_DIR=src -P check_folder_order.cmake
-set(FLOORS platform input rom translate output info picture resume cli)
+set(FLOORS platform bytes console rom input output info picture resume cli)
+list(FIND FLOORS input input_rank)
 
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 set(faults "")
@@ -29,6 +32,9 @@ foreach(file IN LISTS files)
     list(FIND FLOORS ${to} to_rank)
     if(to_rank GREATER rank)
       list(APPEND faults "${file} includes ${included}, a folder above its own")
+    endif()
+    if(rank GREATER input_rank AND included MATCHES "^input/[^/]+/")
+      list(APPEND faults "${file} includes ${included}, a reader's own header: the state stage's are input/*.h")
     endif()
   endforeach()
 endforeach()

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 
-#include "input/sound_parts.h"
+#include "console/sound_parts.h"
 #include "resume/sound_routine.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "console/state_facts.h"
 #include "info/console_summary.h"
 #include "input/state_emulator.h"
-#include "input/state_facts.h"
 #include "input/state_file_block.h"
 
 ProcessorState state_processor(const Bytes& file, bool* read)

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "input/zsnes/register_pages.h"
-#include "translate/state_fixture.h"
+#include "support/state_fixture.h"
 
 TEST(CpuAndDmaPages, WholePagesForZeroFullAndOffsetPatternStates)
 {

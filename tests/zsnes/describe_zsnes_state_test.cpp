@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "console/state_facts.h"
 #include "info/console_summary.h"
 #include "input/state_emulator.h"
-#include "input/state_facts.h"
 #include "input/state_file_block.h"
 #include "support/files.h"
 #include "support/zsnes_layouts.h"

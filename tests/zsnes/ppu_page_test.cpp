@@ -6,7 +6,7 @@
 
 #include "input/zsnes/object_size_table.h"
 #include "input/zsnes/register_pages.h"
-#include "translate/state_fixture.h"
+#include "support/state_fixture.h"
 
 namespace {
 

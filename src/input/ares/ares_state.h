@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "console/state_facts.h"
 #include "input/state_container.h"
-#include "input/state_facts.h"
 
 inline constexpr std::size_t ARES_SYNCHRONIZE = 4;      // 1: 1 from the menu, 0 a run-ahead state
 inline constexpr std::size_t ARES_VERSION = 5;          // 16: "125", "v131", "v143.1", zero-padded

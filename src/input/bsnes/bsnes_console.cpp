@@ -8,10 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "bytes/le_bytes.h"
+#include "console/console_parts.h"
+#include "console/dma_channel.h"
 #include "input/bsnes/bsnes_layout.h"
-#include "input/console_parts.h"
-#include "input/dma_channel.h"
-#include "input/le_bytes.h"
 #include "input/reader_processor.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <cstring>
 #include <iterator>
 
+#include "bytes/le_bytes.h"
+#include "bytes/text_bytes.h"
+#include "console/console_parts.h"
+#include "console/sound_parts.h"
 #include "input/bsnes/bsnes_console.h"
 #include "input/bsnes/bsnes_sound.h"
-#include "input/console_parts.h"
 #include "input/input_messages.h"
-#include "input/le_bytes.h"
-#include "input/sound_parts.h"
-#include "input/text_bytes.h"
 #include "stage_result.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "console/state_facts.h"
 #include "input/bsnes/bsnes_files.h"
 #include "input/bsnes/bsnes_layout.h"
 #include "input/state_container.h"
-#include "input/state_facts.h"
 
 // The two headers. bsnes-mercury: the serializer version, the ROM's SHA-256
 // as text, a description and the profile. bsnes 115: the state's length,

@@ -11,14 +11,14 @@
 #include <cstdint>
 #include <cstring>
 
-#include "input/console_parts.h"
-#include "input/dma_channel.h"
-#include "input/le_bytes.h"
+#include "bytes/le_bytes.h"
+#include "console/console_parts.h"
+#include "console/dma_channel.h"
+#include "console/sound_parts.h"
 #include "input/mednafen/mednafen_entries.h"
 #include "input/mednafen/mednafen_sections.h"
 #include "input/mednafen/mednafen_sound.h"
 #include "input/reader_processor.h"
-#include "input/sound_parts.h"
 
 namespace {
 

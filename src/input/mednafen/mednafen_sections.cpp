@@ -6,8 +6,8 @@
 #include <cstring>
 #include <iterator>
 
-#include "input/le_bytes.h"
-#include "input/sound_parts.h"
+#include "bytes/le_bytes.h"
+#include "console/sound_parts.h"
 
 namespace {
 

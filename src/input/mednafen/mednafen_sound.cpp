@@ -9,9 +9,9 @@
 
 #include <cstdint>
 
-#include "input/le_bytes.h"
+#include "bytes/le_bytes.h"
+#include "console/sound_parts.h"
 #include "input/mednafen/mednafen_entries.h"
-#include "input/sound_parts.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bytes/le_bytes.h"
+#include "console/console_parts.h"
+#include "console/sound_parts.h"
 #include "input/bsnes/bsnes_console.h"
 #include "input/bsnes/bsnes_layout.h"
 #include "input/bsnes/bsnes_sound.h"
-#include "input/console_parts.h"
 #include "input/input_messages.h"
-#include "input/le_bytes.h"
 #include "input/mednafen/mednafen_console.h"
 #include "input/mednafen/mednafen_sections.h"
-#include "input/sound_parts.h"
 #include "stage_result.h"
 
 namespace {

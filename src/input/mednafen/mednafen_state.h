@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "console/state_facts.h"
 #include "input/state_container.h"
-#include "input/state_facts.h"
 
 inline constexpr char MDFN_SIGNATURE[] = "MDFNSVST";
 inline constexpr std::size_t MDFN_SIGNATURE_SIZE = 8;

@@ -8,13 +8,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "input/console_parts.h"
-#include "input/dma_channel.h"
-#include "input/le_bytes.h"
+#include "bytes/le_bytes.h"
+#include "console/console_parts.h"
+#include "console/dma_channel.h"
+#include "console/sound_parts.h"
 #include "input/mesen2/mesen2_keys.h"
 #include "input/mesen2/mesen2_sound.h"
 #include "input/reader_processor.h"
-#include "input/sound_parts.h"
 
 namespace {
 

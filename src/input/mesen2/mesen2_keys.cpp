@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "input/le_bytes.h"
+#include "bytes/le_bytes.h"
 
 namespace {
 

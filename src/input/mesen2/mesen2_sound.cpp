@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "input/le_bytes.h"
-#include "input/sound_parts.h"
+#include "bytes/le_bytes.h"
+#include "console/sound_parts.h"
 
 namespace {
 

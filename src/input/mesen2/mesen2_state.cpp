@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bytes/le_bytes.h"
+#include "bytes/text_bytes.h"
 #include "input/input_messages.h"
-#include "input/le_bytes.h"
 #include "input/mesen2/mesen2_console.h"
-#include "input/text_bytes.h"
 #include "platform/inflate.h"
 #include "stage_result.h"
 

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "console/state_facts.h"
 #include "input/mesen2/mesen2_keys.h"
-#include "input/state_facts.h"
 
 inline constexpr char MSS_SIGNATURE[] = "MSS";
 inline constexpr std::size_t MSS_SIGNATURE_SIZE = 3;

@@ -6,14 +6,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "input/be_bytes.h"
-#include "input/console_parts.h"
+#include "bytes/be_bytes.h"
+#include "bytes/le_bytes.h"
+#include "console/console_parts.h"
+#include "console/sound_parts.h"
 #include "input/input_messages.h"
-#include "input/le_bytes.h"
 #include "input/reader_processor.h"
 #include "input/snes9x/freeze_blocks.h"
 #include "input/snes9x/snes9x_console.h"
-#include "input/sound_parts.h"
 #include "stage_result.h"
 
 namespace {

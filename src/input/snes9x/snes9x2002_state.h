@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "console/state_facts.h"
 #include "input/state_container.h"
-#include "input/state_facts.h"
 
 inline constexpr char OLD_FREEZE_SIGNATURE[] = "#!snes9x:";
 inline constexpr int OLD_FREEZE_VERSION_READ = 1;

@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <iterator>
 
-#include "input/console_parts.h"
+#include "bytes/le_bytes.h"
+#include "console/console_parts.h"
+#include "console/sound_parts.h"
 #include "input/input_messages.h"
-#include "input/le_bytes.h"
 #include "input/reader_processor.h"
 #include "input/snes9x/snes9x_console.h"
 #include "input/snes9x/snes9x_sound.h"
-#include "input/sound_parts.h"
 #include "stage_result.h"
 
 namespace {

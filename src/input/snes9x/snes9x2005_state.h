@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "console/state_facts.h"
 #include "input/snes9x/snes9x2005_layout.h"
 #include "input/state_container.h"
-#include "input/state_facts.h"
 
 enum Snes9x2005Verdict {
     S9X2005_READ,     // the console parts are taken

@@ -9,10 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "input/be_bytes.h"
-#include "input/console_parts.h"
-#include "input/dma_channel.h"
-#include "input/le_bytes.h"
+#include "bytes/be_bytes.h"
+#include "bytes/le_bytes.h"
+#include "console/console_parts.h"
+#include "console/dma_channel.h"
 #include "input/reader_processor.h"
 #include "input/snes9x/freeze_fields.h"
 

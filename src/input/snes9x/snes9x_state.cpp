@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "bytes/text_bytes.h"
+#include "console/state_facts.h"
 #include "input/input_messages.h"
 #include "input/snes9x/snes9x_console.h"
 #include "input/snes9x/snes9x_sound.h"
-#include "input/state_facts.h"
-#include "input/text_bytes.h"
 #include "stage_result.h"
 
 bool holds_snes9x_state(const std::uint8_t* core, std::size_t size) { return is_freeze_signed(core, size); }

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "console/state_facts.h"
 #include "input/snes9x/freeze_blocks.h"
 #include "input/state_container.h"
-#include "input/state_facts.h"
 
 enum Snes9xVerdict {
     SNES9X_READ,           // the console parts are taken

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "input/console_parts.h"
-#include "input/state_facts.h"
+#include "console/console_parts.h"
+#include "console/state_facts.h"
 #include "input/zsnes/register_pages.h"
 #include "input/zsnes/state_file.h"
 #include "input/zsnes/state_image.h"

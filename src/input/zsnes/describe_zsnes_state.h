@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "input/state_facts.h"
+#include "console/state_facts.h"
 
 // Over the first `got` bytes of a file of `size` bytes, which hold a ZSNES
 // signature.

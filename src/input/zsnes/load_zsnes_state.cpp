@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "input/console_parts.h"
+#include "console/console_parts.h"
 #include "input/input_messages.h"
-#include "input/zsnes/state_file.h"
 #include "input/zsnes/register_pages.h"
+#include "input/zsnes/state_file.h"
 #include "input/zsnes/state_image.h"
 #include "input/zsnes/zsnes_sound.h"
 #include "stage_result.h"

@@ -2,7 +2,7 @@
 // filled from a ZSNES state's StateImage by build_register_pages.
 #pragma once
 
-#include "input/console_parts.h"
+#include "console/console_parts.h"
 
 // Fills all four blocks, every byte of each, from StateImage. Reads none of
 // the bytes that the resume frame changes. Cannot fail.

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "input/console_parts.h"
-#include "input/le_bytes.h"
+#include "bytes/le_bytes.h"
+#include "console/console_parts.h"
 #include "input/state_file_block.h"
 #include "input/zsnes/state_layout.h"
 #include "input/zsnes/state_offsets.h"

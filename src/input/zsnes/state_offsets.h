@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "input/console_parts.h"
+#include "console/console_parts.h"
 
 inline constexpr std::size_t STATE_IMAGE_SIZE = 0x30C13;  // 199,699 bytes are loaded
 

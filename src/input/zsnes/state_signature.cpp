@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "input/text_bytes.h"
+#include "bytes/text_bytes.h"
 
 namespace {
 

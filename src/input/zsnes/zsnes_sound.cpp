@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "input/le_bytes.h"
-#include "input/sound_parts.h"
+#include "bytes/le_bytes.h"
+#include "console/sound_parts.h"
 #include "input/zsnes/state_offsets.h"
 
 namespace {

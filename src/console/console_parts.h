@@ -47,6 +47,9 @@ struct ConsoleParts {
     const std::uint8_t* game_crc32;
 };
 
+// Until a reader points them at its own buffers, the parts are those of the
+// ZSNES image, which the translation fills and reads in place: the state
+// stage, which holds that image, defines them.
 extern ConsoleParts Console;
 
 // Back to the parts of the ZSNES image, as at the start of a run: nothing of

@@ -1,9 +1,9 @@
-#include "translate/resume_frame.h"
+#include "console/resume_frame.h"
 
 #include <cstdint>
 
-#include "input/console_parts.h"
-#include "input/le_bytes.h"
+#include "bytes/le_bytes.h"
+#include "console/console_parts.h"
 
 void push_resume_frame()
 {

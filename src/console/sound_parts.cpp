@@ -1,4 +1,4 @@
-#include "input/sound_parts.h"
+#include "console/sound_parts.h"
 
 #include <cstddef>
 #include <cstdint>

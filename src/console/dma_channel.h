@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "input/console_parts.h"
-#include "input/le_bytes.h"
+#include "bytes/le_bytes.h"
+#include "console/console_parts.h"
 
 struct DmaChannelFields {
     bool direction;              // $43x0 bit 7: B bus to A bus

@@ -1,4 +1,4 @@
-#include "input/text_bytes.h"
+#include "bytes/text_bytes.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,10 +3,10 @@
 
 #include <vector>
 
+#include "console/resume_frame.h"
 #include "input/zsnes/register_pages.h"
-#include "translate/resume_frame.h"
 #include "support/files.h"
-#include "translate/state_fixture.h"
+#include "support/state_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "input/state_facts.h"
+#include "console/state_facts.h"
 
 #include <cstddef>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "input/picture_layout.h"
+#include "console/picture_layout.h"
 
 #include <cstdint>
 
