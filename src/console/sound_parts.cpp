@@ -22,6 +22,13 @@ std::uint8_t psw_of_flags(const std::uint8_t* flags, std::size_t stride)
     return psw;
 }
 
+std::uint8_t voices_to_key_on(const SoundParts& sound)
+{
+    constexpr std::size_t DSP_KOF = 0x5C;
+    const std::uint8_t voices = sound.voices_given ? sound.voices : sounding_voices(sound.dsp);
+    return static_cast<std::uint8_t>(voices & ~sound.dsp[DSP_KOF]);
+}
+
 std::uint8_t sounding_voices(const std::uint8_t* dsp)
 {
     constexpr std::size_t VOICE_STRIDE = 0x10;

@@ -35,6 +35,11 @@ struct SoundParts {
     std::uint8_t timer_target[SOUND_TIMER_COUNT];  // $FA-$FC
     std::uint8_t to_cpu[SOUND_PORT_COUNT];    // $F4-$F7 as the SPC700 last wrote them: what $2140-$2143 read
     std::uint8_t from_cpu[SOUND_PORT_COUNT];  // $2140-$2143 as the 65816 last wrote them: what $F4-$F7 read
+    // The voices sounding, bit n voice n, where the DSP's ENVX registers
+    // ($x8) do not tell it (an emulator that never writes them); else the
+    // voices whose ENVX is above zero.
+    bool voices_given;
+    std::uint8_t voices;
 };
 
 // Cartridge RAM comes in 1 KiB << n bytes; more than this is no cartridge's.
@@ -64,3 +69,7 @@ std::uint8_t psw_of_flags(const std::uint8_t* flags, std::size_t stride);
 
 // The voices sounding: those whose envelope ($x8) is above zero.
 std::uint8_t sounding_voices(const std::uint8_t* dsp);
+
+// The voices a restore keys on: those sounding (as the reader gives them,
+// else by their envelopes), less those KOFF ($5C) holds off.
+std::uint8_t voices_to_key_on(const SoundParts& sound);

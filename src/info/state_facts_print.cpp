@@ -19,6 +19,20 @@ void print_size(std::size_t size)
     std::printf("%zu %s", size % KIB == 0 ? size / KIB : size, size % KIB == 0 ? "KiB" : "bytes");
 }
 
+// The sound processor as a resume ROM restores it: the SPC700's registers,
+// $F1, $F2 and the timer targets, the voices keyed on, the ports both ways.
+void print_spc700(const SoundParts& s)
+{
+    print_name("SPC700:");
+    std::printf("PC %04X  A %02X  X %02X  Y %02X  SP %02X  PSW %02X\n", s.pc, s.a, s.x, s.y, s.sp, s.psw);
+    print_name("Sound I/O:");
+    std::printf("$F1 %02X  $F2 %02X  $FA-$FC %02X %02X %02X  voices on %02X\n", s.control, s.dsp_address,
+                s.timer_target[0], s.timer_target[1], s.timer_target[2], voices_to_key_on(s));
+    print_name("Sound ports:");
+    std::printf("$F4-$F7 read %02X %02X %02X %02X, $2140-$2143 read %02X %02X %02X %02X\n", s.from_cpu[0], s.from_cpu[1],
+                s.from_cpu[2], s.from_cpu[3], s.to_cpu[0], s.to_cpu[1], s.to_cpu[2], s.to_cpu[3]);
+}
+
 }  // namespace
 
 void set_declared_battery(long bytes) { DeclaredBattery = bytes; }
@@ -28,6 +42,7 @@ void print_sound_and_battery(const char* battery_not_read)
     print_name("Sound RAM:");
     if (Sound.kept) {
         std::fputs("64 KiB with the SPC700's and the DSP's registers: a resume ROM plays on with them\n", stdout);
+        print_spc700(Sound);
     } else if (Sound.not_read != nullptr) {
         std::printf("not read from this file (%s): a resume ROM made from it is mute\n", Sound.not_read);
     } else {

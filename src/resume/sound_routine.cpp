@@ -28,7 +28,6 @@ struct Spc {
 };
 
 constexpr std::uint8_t DSP_KON = 0x4C;
-constexpr std::uint8_t DSP_KOF = 0x5C;
 constexpr std::uint8_t DSP_FLG = 0x6C;
 constexpr std::uint8_t FLG_NO_ECHO_WRITES = 0x20;
 constexpr std::uint8_t FLG_MUTE = 0x40;  // the output, voices and echo alike, held at zero
@@ -123,7 +122,7 @@ void assemble_tail(const SoundParts& sound, const SoundPlan& plan, std::uint16_t
     // keyed on, and then the output opens (the state's FLG clears the mute
     // that held it silent while the echo area was being overwritten).
     s.set(SPC_DSP_ADDRESS, DSP_KON);                    // mov $F2,#KON
-    s.set(SPC_DSP_DATA, sounding_voices(sound.dsp) & ~sound.dsp[DSP_KOF]);  // mov $F3,#voices
+    s.set(SPC_DSP_DATA, voices_to_key_on(sound));      // mov $F3,#voices
     s.set(SPC_DSP_ADDRESS, DSP_FLG);                    // mov $F2,#FLG
     s.set(SPC_DSP_DATA, sound.dsp[DSP_FLG]);            // mov $F3,#flags
     s.set(SPC_DSP_ADDRESS, sound.dsp_address);          // mov $F2,#address

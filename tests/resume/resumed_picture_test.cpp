@@ -312,7 +312,7 @@ TEST(ResumedPicture, StatesOfTheOlderSnes9xCoresResumeToThePicturesOfThePrograms
     // Each format's layouts (1.52's and 1.53's, 1.54-1.56's, snes9x2010's,
     // snes9x2005's structures), of the two programs whose screens hold only
     // what they wrote; the sound restored from each format's own block,
-    // snes9x2005's older one left mute.
+    // snes9x2005's and snes9x2002's older sound code's too.
     if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
     const std::string cores = SAVEMORPH_SNES9X_CORES_FIXTURES, zsnes = SAVEMORPH_ZSNES_FIXTURES;
     TempDir dir;
@@ -321,8 +321,8 @@ TEST(ResumedPicture, StatesOfTheOlderSnes9xCoresResumeToThePicturesOfThePrograms
         const CoreRun plain = run_on_snes_core(read_file(rom), PLAIN_FRAMES);
         ASSERT_TRUE(plain.ran) << plain.error;
         struct Kind { const char* kind; bool sound; } kinds[] = {
-            {"s9x152", true}, {"s9x156", true}, {"s9x2010", true}, {"s9x2005plus-armhf", true}, {"s9x2005", false},
-            {"s9x2002-armhf", false},
+            {"s9x152", true}, {"s9x156", true}, {"s9x2010", true}, {"s9x2005plus-armhf", true}, {"s9x2005", true},
+            {"s9x2002-armhf", true},
         };
         for (const auto& [kind, sound] : kinds) {
             // The resume ROM of the state itself: the save the conversion

@@ -232,31 +232,95 @@ TEST(ResumedSound, AStateTheRealZsnesSavedWithItsSoundResumesWithIt)
 
 TEST(ResumedSound, AStateTheStandaloneMednafenSavedWithItsSoundResumesWithItAndItsBatteryRam)
 {
-    // Debian's Mednafen runs the game in snes_faust under the virtual
-    // display, its output off, and saves slot 0 with its F5 key a few
-    // seconds in, at a moment the test does not know: the own run is
-    // searched for it, as for ZSNES.
+    // Debian's Mednafen runs the game in each of its SNES modules (snes,
+    // its default, and snes_faust) under the virtual display, its output
+    // off, and saves slot 0 with its F5 key a few seconds in, at a moment
+    // the test does not know: the own run is searched for it, as for ZSNES.
     if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
     const SoundGame game = build_sound_game(ROM_LOW);
     TempDir dir;
     write_file(dir.path("game.sfc"), game.rom);
-    const RunResult saved = save_with_real_mednafen(dir.path("mednafen"), dir.path("game.sfc"), "snes_faust", dir.path("game.mc0"));
-    if (saved.exit_status == 77) GTEST_SKIP() << saved.output;
-    ASSERT_EQ(saved.exit_status, 0) << saved.output << saved.errors;
-    Mc0File state = read_mc0(read_file(dir.path("game.mc0")));
-    const std::string info = run_program({"--info", dir.path("game.mc0")}).output;
-    ASSERT_NE(info.find("Sound RAM:     64 KiB with the SPC700's and the DSP's registers"), std::string::npos) << info;
-    const RunResult made = run_program({"--resume-rom", dir.path("game.mc0"), dir.path("game.sfc"), dir.path("out.sfc")});
-    ASSERT_EQ(made.exit_status, 0) << made.output;
-    EXPECT_EQ(read_file(dir.path("out.sfc")).size(), 0x100000u) << "no sound processor in the image";
-    // The battery RAM beside the image, as the state holds it.
-    ASSERT_TRUE(file_exists(dir.path("out.srm")));
-    EXPECT_EQ(first_difference(read_file(dir.path("out.srm")), *mc0_entry(state, "CART", "&CartRAM[0]")), "");
     constexpr int OWN_FRAMES = 1500;  // the F5 presses end within 20 seconds
     const CoreRun own = run_on_snes_core(game.rom, OWN_FRAMES);
     ASSERT_TRUE(own.ran) << own.error;
-    expect_the_games_sound("mednafen", dir.path("out.sfc"), own.loudness, 30, OWN_FRAMES - COMPARED_FRAMES - 2,
-                           (*mc0_entry(state, "SNES", "WRAM"))[SOUND_GAME_COUNTER]);
+    // The snes module's OmniCat: WRAM at 524, the cartridge RAM at 263,724.
+    constexpr std::size_t OMNICAT_WRAM = 524, OMNICAT_CARTRIDGE_RAM = 263724;
+    for (const char* module : {"snes", "snes_faust"}) {
+        const std::string state = dir.path(std::string(module) + ".mc0"), out = dir.path(std::string(module) + ".sfc");
+        const RunResult saved = save_with_real_mednafen(dir.path(module), dir.path("game.sfc"), module, state);
+        if (saved.exit_status == 77) GTEST_SKIP() << saved.output;
+        ASSERT_EQ(saved.exit_status, 0) << module << ": " << saved.output << saved.errors;
+        Mc0File mc0 = read_mc0(read_file(state));
+        const std::string info = run_program({"--info", state}).output;
+        ASSERT_NE(info.find("Sound RAM:     64 KiB with the SPC700's and the DSP's registers"), std::string::npos) << info;
+        const RunResult made = run_program({"--resume-rom", state, dir.path("game.sfc"), out});
+        ASSERT_EQ(made.exit_status, 0) << module << ": " << made.output;
+        EXPECT_EQ(read_file(out).size(), 0x100000u) << module << ": no sound processor in the image";
+        // The battery RAM beside the image, and the count, as the state holds them.
+        const Bytes* omnicat = mc0_entry(mc0, "DATA", "OmniCat");
+        const Bytes battery = omnicat != nullptr ? Bytes(omnicat->begin() + OMNICAT_CARTRIDGE_RAM,
+                                                         omnicat->begin() + OMNICAT_CARTRIDGE_RAM + SOUND_GAME_SRAM)
+                                                 : *mc0_entry(mc0, "CART", "&CartRAM[0]");
+        const std::uint8_t count = omnicat != nullptr ? (*omnicat)[OMNICAT_WRAM + SOUND_GAME_COUNTER]
+                                                      : (*mc0_entry(mc0, "SNES", "WRAM"))[SOUND_GAME_COUNTER];
+        const std::string srm = dir.path(std::string(module) + ".srm");
+        ASSERT_TRUE(file_exists(srm)) << module;
+        EXPECT_EQ(first_difference(read_file(srm), battery), "") << module;
+        expect_the_games_sound(std::string("mednafen-") + module, out, own.loudness, 30, OWN_FRAMES - COMPARED_FRAMES - 2, count);
+    }
+}
+
+TEST(ResumedSound, TheOlderSoundCodesAndMednafensSnesModulesStatesResumeWithTheirSound)
+{
+    // Their own files of the sound game (tests/data): the old sound code of
+    // snes9x2005 and snes9x2002, each build, saved at frame 600 of their
+    // own runs, and the snes module's, saved about ten seconds in. Each
+    // emulator's frame 600 is a few frames from the accurate core's, and
+    // the snes module's moment is not known: the own run is searched.
+    if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
+    const std::string data = SAVEMORPH_SNES9X_CORES_FIXTURES "/..";
+    struct Fixture {
+        const char* file;
+        SoundEcho echo;
+        int own_first, own_last;
+    };
+    constexpr int NEAR = 40;  // frames either side of 600
+    constexpr int OWN_FRAMES = 1500;
+    const Fixture fixtures[] = {
+        {"snes9x-cores/SOUNDGAME_LOROM_s9x2005.state", SOUND_WITHOUT_ECHO, SAVED_AT - NEAR, SAVED_AT + NEAR},
+        {"snes9x-cores/SOUNDGAME_LOROM_s9x2005-armhf.state", SOUND_WITHOUT_ECHO, SAVED_AT - NEAR, SAVED_AT + NEAR},
+        {"snes9x-cores/SOUNDGAME_LOROM_s9x2002.state", SOUND_WITHOUT_ECHO, SAVED_AT - NEAR, SAVED_AT + NEAR},
+        {"snes9x-cores/SOUNDGAME_LOROM_s9x2002-armhf.state", SOUND_WITHOUT_ECHO, SAVED_AT - NEAR, SAVED_AT + NEAR},
+        {"snes9x-cores/SOUNDGAME_ECHO_s9x2005.state", SOUND_WITH_ECHO, SAVED_AT - NEAR, SAVED_AT + NEAR},
+        {"snes9x-cores/SOUNDGAME_ECHO_s9x2005-armhf.state", SOUND_WITH_ECHO, SAVED_AT - NEAR, SAVED_AT + NEAR},
+        {"snes9x-cores/SOUNDGAME_ECHO_s9x2002.state", SOUND_WITH_ECHO, SAVED_AT - NEAR, SAVED_AT + NEAR},
+        {"snes9x-cores/SOUNDGAME_ECHO_s9x2002-armhf.state", SOUND_WITH_ECHO, SAVED_AT - NEAR, SAVED_AT + NEAR},
+        {"mednafen/SOUNDGAME_LOROM_mednafen-snes.mc0", SOUND_WITHOUT_ECHO, 30, OWN_FRAMES - COMPARED_FRAMES - 2},
+        {"mednafen/SOUNDGAME_ECHO_mednafen-snes.mc0", SOUND_WITH_ECHO, 30, OWN_FRAMES - COMPARED_FRAMES - 2},
+    };
+    TempDir dir;
+    std::vector<double> own[2];
+    for (const SoundEcho echo : {SOUND_WITHOUT_ECHO, SOUND_WITH_ECHO}) {
+        const SoundGame game = build_sound_game(ROM_LOW, echo);
+        write_file(dir.path(echo == SOUND_WITH_ECHO ? "echo.sfc" : "game.sfc"), game.rom);
+        const CoreRun run = run_on_snes_core(game.rom, OWN_FRAMES);
+        ASSERT_TRUE(run.ran) << run.error;
+        own[echo] = run.loudness;
+    }
+    for (const Fixture& f : fixtures) {
+        const std::string state = data + "/" + f.file, rom = dir.path(f.echo == SOUND_WITH_ECHO ? "echo.sfc" : "game.sfc");
+        const RunResult converted = run_program({state, rom, dir.path("SFGAME.S01")});
+        ASSERT_EQ(converted.exit_status, 0) << f.file << ": " << converted.output;
+        const std::uint8_t saved_count = read_file(dir.path("SFGAME.S01"))[SOUND_GAME_COUNTER];
+        std::remove(dir.path("SFGAME.S01").c_str());
+        std::remove(dir.path("out.srm").c_str());
+        const RunResult made = run_program({"--resume-rom", state, rom, dir.path("out.sfc")});
+        ASSERT_EQ(made.exit_status, 0) << f.file << ": " << made.output;
+        EXPECT_EQ(read_file(dir.path("out.sfc")).size(), 0x100000u) << f.file << ": no sound processor in the image";
+        EXPECT_EQ(read_file(dir.path("out.srm")).size(), SOUND_GAME_SRAM) << f.file;
+        expect_the_games_sound(f.file, dir.path("out.sfc"), own[f.echo], f.own_first, f.own_last, saved_count);
+        std::remove(dir.path("out.sfc").c_str());
+    }
 }
 
 TEST(ResumedSound, AGameThatDeclaresNoBatteryRamGetsNoBatteryFile)

@@ -41,14 +41,14 @@ const CoreKind CoreKinds[] = {
     {"s9x155", "Snes9x state, version 9 (Snes9x 1.55)", true},
     {"s9x156", "Snes9x state, version 10 (Snes9x 1.56)", true},
     {"s9x2010", "Snes9x state, version 10 (the snes9x2010 core)", true},
-    {"s9x2005", "snes9x2005 state (64-bit build)", false},
-    {"s9x2005-aarch64", "snes9x2005 state (64-bit build)", false},
-    {"s9x2005-armhf", "snes9x2005 state (32-bit ARM build)", false},
+    {"s9x2005", "snes9x2005 state (64-bit build)", true},
+    {"s9x2005-aarch64", "snes9x2005 state (64-bit build)", true},
+    {"s9x2005-armhf", "snes9x2005 state (32-bit ARM build)", true},
     {"s9x2005plus", "snes9x2005_plus state (64-bit build)", true},
     {"s9x2005plus-aarch64", "snes9x2005_plus state (64-bit build)", true},
     {"s9x2005plus-armhf", "snes9x2005_plus state (32-bit ARM build)", true},
-    {"s9x2002", "snes9x2002 state (64-bit build)", false},
-    {"s9x2002-armhf", "snes9x2002 state (32-bit ARM build)", false},
+    {"s9x2002", "snes9x2002 state (64-bit build)", true},
+    {"s9x2002-armhf", "snes9x2002 state (32-bit ARM build)", true},
 };
 
 std::string convert(TempDir& dir, const std::string& state, const std::string& rom, const std::string& out, RunResult* run = nullptr)

@@ -41,7 +41,6 @@ MednafenVerdict read_omnicat(MednafenState& state)
     take_bsnes_console(omnicat, BSNES_059_MEDNAFEN, state.cartridge_ram);
     Console.game_crc32 = omnicat + OMNICAT_ROM_CRC;
     take_bsnes_sound(omnicat, BSNES_059_MEDNAFEN, state.cartridge_ram);
-    Sound.not_read = "the snes module keeps the sound processor where this program does not read it";
     return MEDNAFEN_READ;
 }
 

@@ -13,6 +13,7 @@
 #include "input/input_messages.h"
 #include "input/reader_processor.h"
 #include "input/snes9x/freeze_blocks.h"
+#include "input/snes9x/old_sound.h"
 #include "input/snes9x/snes9x_console.h"
 #include "stage_result.h"
 
@@ -102,7 +103,33 @@ void take_console()
     }
     Console = reader_console(Block[OLD_RAM], Block[OLD_VRA], Cgram, Block[OLD_PPU] + OLD_PPU_OAM_DATA, Processor);
     Battery = {Block[OLD_SRA], OldFreezeBlocks[OLD_SRA].length[0], true};
-    Sound.not_read = "snes9x2002's older sound code keeps the SPC700's flags and timers in a form not measured here";
+}
+
+void take_sound()
+{
+    const std::uint8_t* apu = Block[OLD_APU];
+    const std::uint8_t* are = Block[OLD_ARE];
+    OldSoundFields fields = {};
+    fields.ram = Block[OLD_ARA];
+    fields.extra_ram = apu + OLD_APU_EXTRA_RAM;
+    fields.dsp = apu + OLD_APU_DSP;
+    fields.out_ports = apu + OLD_APU_OUT_PORTS;
+    fields.pc = read_u16be(are + OLD_ARE_PC);
+    fields.a = are[OLD_ARE_A];
+    fields.x = are[OLD_ARE_X];
+    fields.y = are[OLD_ARE_Y];
+    fields.sp = are[OLD_ARE_SP];
+    fields.psw = are[OLD_ARE_P];
+    fields.show_rom = apu[OLD_APU_SHOW_ROM] != 0;
+    for (int t = 0; t < SOUND_TIMER_COUNT; ++t) {
+        fields.timer_enabled[t] = apu[OLD_APU_TIMER_ENABLED + t] != 0;
+    }
+    fields.keyed_channels = apu[OLD_APU_KEYED];
+    for (int v = 0; v < 8; ++v) {
+        const std::uint8_t* state = Block[OLD_SOU] + OLD_SOU_CHANNELS + OLD_SOU_CHANNEL_SIZE * v;
+        fields.voices_sounding |= static_cast<std::int32_t>(read_u32be(state)) != OLD_CHANNEL_SILENT ? 1 << v : 0;
+    }
+    take_old_sound(fields);
 }
 
 }  // namespace
@@ -127,6 +154,7 @@ Snes9x2002State read_snes9x2002_state(const UnwrappedState& unwrapped, UnwrapRes
     state.verdict = walk_blocks(data, size, state);
     if (state.verdict == S9X2002_READ) {
         take_console();
+        if (state.sound_blocks) take_sound();
     }
     return state;
 }

@@ -62,6 +62,22 @@ inline constexpr std::uint32_t OLD_PPU_FIXED_RED = 2012; // 1: green and blue fo
 inline constexpr std::uint32_t OLD_PPU_OAM_DATA = 2078;  // 544
 inline constexpr std::uint32_t OLD_DMA_SIZE = 19;        // a channel
 inline constexpr std::uint32_t OLD_DMA_TRANSFER_BYTES = 10;  // 2: $43x5-$43x6 as written
+// The sound blocks: APU (the timers and ports), ARE (the SPC700), ARA (the
+// sound RAM), SOU (the voices).
+inline constexpr std::uint32_t OLD_APU_SHOW_ROM = 4;       // 1: $F1 bit 7
+inline constexpr std::uint32_t OLD_APU_KEYED = 6;          // 1: KeyedChannels
+inline constexpr std::uint32_t OLD_APU_OUT_PORTS = 7;      // 4: the SPC700's writes to $F4-$F7
+inline constexpr std::uint32_t OLD_APU_DSP = 11;           // 128: the DSP registers as written
+inline constexpr std::uint32_t OLD_APU_EXTRA_RAM = 139;    // 64: the RAM under the IPL ROM
+inline constexpr std::uint32_t OLD_APU_TIMER_ENABLED = 215;  // 3: $F1 bits 0-2
+inline constexpr std::uint32_t OLD_ARE_P = 0;              // 1: the PSW, packed at every frame's end
+inline constexpr std::uint32_t OLD_ARE_Y = 1;              // 1: YA's high byte
+inline constexpr std::uint32_t OLD_ARE_A = 2;              // 1: YA's low byte
+inline constexpr std::uint32_t OLD_ARE_X = 3;
+inline constexpr std::uint32_t OLD_ARE_SP = 4;
+inline constexpr std::uint32_t OLD_ARE_PC = 5;             // 2
+inline constexpr std::uint32_t OLD_SOU_CHANNELS = 48;      // 4: channels[0].state; channel n 117 bytes on
+inline constexpr std::uint32_t OLD_SOU_CHANNEL_SIZE = 117;
 
 enum Snes9x2002Verdict {
     S9X2002_READ,

@@ -89,3 +89,48 @@ inline constexpr std::uint32_t S5_DMA_SIZE = 22;
 inline constexpr std::uint32_t S5_DMA_TRANSFER_BYTES = 12;  // 2: $43x5-$43x6 as written
 
 inline constexpr std::size_t S5_SRAM_SIZE = 0x20000;  // the emulator's block for every game
+
+// snes9x2005's old sound code: APU, IAPU, the sound RAM and SoundData, as
+// file offsets of its two builds (64-bit: x86-64 and aarch64; 32-bit ARM).
+enum Snes9x2005SoundField {
+    S5S_SHOW_ROM,       // 1: APU.ShowROM, $F1 bit 7
+    S5S_KEYED,          // 1: APU.KeyedChannels
+    S5S_OUT_PORTS,      // 4: APU.OutPorts, the SPC700's writes to $F4-$F7
+    S5S_DSP,            // 128: APU.DSP
+    S5S_EXTRA_RAM,      // 64: APU.ExtraRAM, the RAM under the IPL ROM
+    S5S_TIMER_ENABLED,  // 3: APU.TimerEnabled, $F1 bits 0-2
+    S5S_P,              // 1: IAPU.Registers.P
+    S5S_A,              // 1: IAPU.Registers.YA, low byte
+    S5S_Y,              // 1: its high byte
+    S5S_X,              // 1
+    S5S_SP,             // 1
+    S5S_PC,             // 2: IAPU.Registers.PC, the live PC
+    S5S_CARRY,          // 1: IAPU._Carry
+    S5S_ZERO,           // 1: IAPU._Zero
+    S5S_OVERFLOW,       // 1: IAPU._Overflow
+    S5S_RAM,            // 65,536: the sound RAM
+    S5S_CHANNELS,       // SoundData.channels[0].state, i32; channel n a stride on
+    S5S_FIELD_COUNT,
+};
+enum Snes9x2005SoundBuild { S5S_64, S5S_32, S5S_BUILD_COUNT };
+inline constexpr std::uint32_t Snes9x2005SoundAt[S5S_FIELD_COUNT][S5S_BUILD_COUNT] = {
+    //  64-bit  32-bit
+    {363600, 363540},  // APU.ShowROM
+    {363602, 363542},  // APU.KeyedChannels
+    {363603, 363543},  // APU.OutPorts
+    {363607, 363547},  // APU.DSP
+    {363735, 363675},  // APU.ExtraRAM
+    {363812, 363752},  // APU.TimerEnabled
+    {363828, 363764},  // IAPU.Registers.P
+    {363830, 363766},  // IAPU.Registers.YA, A
+    {363831, 363767},  // IAPU.Registers.YA, Y
+    {363832, 363768},  // IAPU.Registers.X
+    {363833, 363769},  // IAPU.Registers.S
+    {363834, 363770},  // IAPU.Registers.PC
+    {363880, 363800},  // IAPU._Carry
+    {363881, 363801},  // IAPU._Zero
+    {363882, 363802},  // IAPU._Overflow
+    {363900, 363820},  // the sound RAM
+    {429460, 429380},  // SoundData.channels[0].state
+};
+inline constexpr std::uint32_t Snes9x2005ChannelStride[S5S_BUILD_COUNT] = {176, 156};

@@ -11,6 +11,7 @@
 #include "console/sound_parts.h"
 #include "input/input_messages.h"
 #include "input/reader_processor.h"
+#include "input/snes9x/old_sound.h"
 #include "input/snes9x/snes9x_console.h"
 #include "input/snes9x/snes9x_sound.h"
 #include "stage_result.h"
@@ -93,6 +94,33 @@ void take_console(const Place& p)
     Console = reader_console(p.at(S5_WRAM), p.at(S5_VRAM), Cgram, p.at(S5_PPU, S5_PPU_OAM_DATA), Processor);
 }
 
+void take_old_code_sound(const Place& p)
+{
+    const Snes9x2005SoundBuild build = Snes9x2005Builds[p.build].pointer_size == 8 ? S5S_64 : S5S_32;
+    const auto at = [&](Snes9x2005SoundField field) { return p.file + Snes9x2005SoundAt[field][build]; };
+    OldSoundFields fields = {};
+    fields.ram = at(S5S_RAM);
+    fields.extra_ram = at(S5S_EXTRA_RAM);
+    fields.dsp = at(S5S_DSP);
+    fields.out_ports = at(S5S_OUT_PORTS);
+    fields.pc = read_u16le(at(S5S_PC));
+    fields.a = *at(S5S_A);
+    fields.x = *at(S5S_X);
+    fields.y = *at(S5S_Y);
+    fields.sp = *at(S5S_SP);
+    fields.psw = old_sound_psw(*at(S5S_P), *at(S5S_CARRY), *at(S5S_ZERO), *at(S5S_OVERFLOW));
+    fields.show_rom = *at(S5S_SHOW_ROM) != 0;
+    for (int t = 0; t < SOUND_TIMER_COUNT; ++t) {
+        fields.timer_enabled[t] = at(S5S_TIMER_ENABLED)[t] != 0;
+    }
+    fields.keyed_channels = *at(S5S_KEYED);
+    for (int v = 0; v < 8; ++v) {
+        const std::uint8_t* state = at(S5S_CHANNELS) + Snes9x2005ChannelStride[build] * v;
+        fields.voices_sounding |= static_cast<std::int32_t>(read_u32le(state)) != OLD_CHANNEL_SILENT ? 1 << v : 0;
+    }
+    take_old_sound(fields);
+}
+
 void take_sound(const Place& p)
 {
     Battery = {p.at(S5_SRAM), S5_SRAM_SIZE, true};
@@ -100,7 +128,7 @@ void take_sound(const Place& p)
         take_blargg_sound(p.at(S5_SOUND));
         return;
     }
-    Sound.not_read = "snes9x2005's older sound code keeps the SPC700's flags and timers in a form not measured here";
+    take_old_code_sound(p);
 }
 
 }  // namespace
