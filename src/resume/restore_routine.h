@@ -20,7 +20,8 @@ inline constexpr std::size_t RESTORE_ROUTINE_MAX = 2048;
 
 // Where the sound processor's bytes lie, as console addresses, when the
 // resume ROM restores it (what each one is: resume/sound_routine.h).
-inline constexpr int SOUND_BULK_PARTS_MAX = 2;
+// Three 32 KiB banks hold the bulk's 256 headers and 65,280 bytes.
+inline constexpr int SOUND_BULK_PARTS_MAX = 3;
 struct SoundInRom {
     std::uint32_t loader;
     std::size_t loader_size;

@@ -29,7 +29,8 @@ constexpr std::size_t SOUND_PAGE_ZERO_AT = SOUND_DSP_AT + DSP_REGISTER_COUNT;
 constexpr std::size_t SOUND_BULK_AT = 0x40000;
 static_assert(SOUND_PAGE_ZERO_AT + SPC_PAGE_ZERO_SIZE <= SOUND_BULK_AT);
 static_assert(SPC_LOADER_MAX <= SOUND_DSP_AT - SOUND_LOADER_AT);
-static_assert(SOUND_BULK_AT + SOUND_RAM_SIZE <= RESUME_SOUND_IMAGE_MIN / 2);
+static_assert(SOUND_BULK_AT + SPC_BULK_GROUPS_MAX * SPC_BULK_GROUP <= RESUME_SOUND_IMAGE_MIN / 2);
+static_assert(SPC_BULK_GROUPS_MAX <= SOUND_BULK_PARTS_MAX * (0x8000 / SPC_BULK_GROUP));
 
 // The plan's bytes into the upper half, the bulk a bank's worth of whole
 // groups at a time; and where each part lies for the routine.
@@ -47,10 +48,10 @@ void place_sound(std::uint8_t* half, const SoundPlan& plan, const SaveInRom& in_
     std::memcpy(sound.ports, plan.ports, sizeof sound.ports);
     const std::size_t per_bank = in_rom.bank_bytes / SPC_BULK_GROUP;
     std::size_t sent = 0;
-    for (int part = 0; part < SOUND_BULK_PARTS_MAX && sent < SPC_BULK_GROUPS; ++part) {
-        const std::size_t groups = std::min(per_bank, SPC_BULK_GROUPS - sent);
+    for (int part = 0; part < SOUND_BULK_PARTS_MAX && sent < plan.bulk_groups; ++part) {
+        const std::size_t groups = std::min(per_bank, plan.bulk_groups - sent);
         const std::size_t at = SOUND_BULK_AT + part * in_rom.bank_bytes;
-        std::memcpy(half + at, plan.ram + SPC_BULK_FROM + sent * SPC_BULK_GROUP, groups * SPC_BULK_GROUP);
+        std::memcpy(half + at, plan.bulk + sent * SPC_BULK_GROUP, groups * SPC_BULK_GROUP);
         sound.bulk[part] = save_address(in_rom, static_cast<std::uint32_t>(at));
         sound.bulk_groups[part] = groups;
         sent += groups;

@@ -2,6 +2,7 @@
 // and the sound RAM as the 65816 sends it.
 #include "resume/sound_routine.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -21,14 +22,41 @@ struct Spc {
     void op8(std::uint8_t opcode, std::uint32_t value) { byte(opcode); byte(value); }
     void op88(std::uint8_t opcode, std::uint32_t first, std::uint32_t second) { byte(opcode); byte(first); byte(second); }
     void op16(std::uint8_t opcode, std::uint32_t value) { byte(opcode); byte(value); byte(value >> 8); }
+    bool branches_fit = true;  // every branch within the -128..127 bytes its operand reaches
+    // A branch's operand for `target`, from the byte after it.
+    void branch_offset(std::size_t target)
+    {
+        const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(target) - static_cast<std::ptrdiff_t>(size + 1);
+        branches_fit = branches_fit && offset >= -128 && offset <= 127;
+        byte(static_cast<std::uint32_t>(offset));
+    }
     // A branch back to `target`, an offset in out.
-    void branch(std::uint8_t opcode, std::size_t target) { byte(opcode); byte(target - (size + 1)); }
+    void branch(std::uint8_t opcode, std::size_t target) { byte(opcode); branch_offset(target); }
+    // A branch ahead: its operand's offset, filled in by land() where it goes.
+    std::size_t branch_ahead(std::uint8_t opcode)
+    {
+        byte(opcode);
+        byte(0x00);
+        return size - 1;
+    }
+    void land(std::size_t operand)
+    {
+        const std::size_t offset = size - (operand + 1);
+        branches_fit = branches_fit && offset <= 127;
+        out[operand] = static_cast<std::uint8_t>(offset);
+    }
     void set(std::uint8_t reg, std::uint32_t value) { op88(SPC_MOV_DP_IMM, value, reg); }   // mov reg,#value
     std::uint16_t address(std::size_t offset) const { return static_cast<std::uint16_t>(origin + offset); }
 };
 
 constexpr std::uint8_t DSP_KON = 0x4C;
 constexpr std::uint8_t DSP_FLG = 0x6C;
+constexpr std::uint8_t DSP_ESA = 0x6D;   // the echo area's page
+constexpr std::uint8_t DSP_EDL = 0x7D;   // its length, 2 KiB a step (4 bytes for 0)
+constexpr std::size_t ECHO_DELAY_UNIT = 0x800;
+constexpr std::size_t ECHO_LENGTH_EMPTY = 4;
+constexpr std::size_t FILL_UNROLL = 15;       // stores a pass of the fill loop; 255 = 17 passes
+static_assert(SPC_BULK_STRIDE % FILL_UNROLL == 0);
 constexpr std::uint8_t FLG_NO_ECHO_WRITES = 0x20;
 constexpr std::uint8_t FLG_MUTE = 0x40;  // the output, voices and echo alike, held at zero
 constexpr std::uint8_t STRIDES = 0;           // 256 strides: dbnz from 0
@@ -59,10 +87,41 @@ void assemble_loader(const SoundParts& sound, Spc& s)
         s.set(SPC_TIMER_TARGET_0 + t, sound.timer_target[t]);  // mov $FA+t,#target
     }
     // $0100-$FFFF: strides of 255 bytes from a base that the stride's end
-    // moves on; X counts the handshakes.
+    // moves on, each told by its header: $2141 the kind, $2142 the value
+    // of a filled stride. X counts the handshakes. The filled strides'
+    // loop stands first, within a short branch of the header.
     s.op8(SPC_MOV_X_IMM, SPC_BULK_FIRST_COUNT);         // mov x,#first count
+    const std::size_t to_stride = s.branch_ahead(SPC_BRA);  // bra stride
+    // A filled stride: the value, fifteen stores a pass, through the
+    // pointer, which stands where the base does.
+    const std::size_t fill_start = s.size;
+    const std::size_t value_load = s.size + 1;
+    s.op8(SPC_MOV_A_DP, 0x00);                          // mov a,value
+    const std::size_t fill = s.size;
+    std::size_t fill_operand[FILL_UNROLL];
+    for (std::size_t n = 0; n < FILL_UNROLL; ++n) {
+        fill_operand[n] = s.size + 1;
+        s.op8(SPC_MOV_IND_Y_A, 0x00);                   // mov [pointer]+y,a
+        s.op(SPC_INC_Y);                                // inc y
+    }
+    s.op8(SPC_CMP_Y_IMM, SPC_BULK_STRIDE);              // cmp y,#255
+    s.branch(SPC_BNE, fill);                            // bne: the stride goes on
+    const std::size_t filled = s.branch_ahead(SPC_BRA);  // bra advance
+    // The header.
+    s.land(to_stride);
     const std::size_t stride = s.size;
+    s.op8(SPC_CMP_X_DP, SPC_PORT_0);                    // cmp x,$F4
+    s.branch(SPC_BNE, stride);                          // bne: not yet sent
+    s.op8(SPC_MOV_A_DP, SPC_PORT_0 + 2);                // mov a,$F6: the fill value
+    const std::size_t value_operand = s.size + 1;
+    s.op8(SPC_MOV_DP_A, 0x00);                          // mov value,a
+    s.op8(SPC_MOV_A_DP, SPC_PORT_0 + 1);                // mov a,$F5: the kind
+    s.op8(SPC_MOV_DP_X, SPC_PORT_0);                    // mov $F4,x: taken
+    s.op(SPC_INC_X);                                    // inc x
     s.op8(SPC_MOV_Y_IMM, 0x00);                         // mov y,#0
+    s.op8(SPC_CMP_A_IMM, SPC_STRIDE_FILLED);            // cmp a,#filled
+    s.branch(SPC_BEQ, fill_start);                      // beq: a filled stride
+    // A sent stride: three bytes a handshake.
     const std::size_t group = s.size;
     s.op8(SPC_CMP_X_DP, SPC_PORT_0);                    // cmp x,$F4
     s.branch(SPC_BNE, group);                           // bne: not yet sent
@@ -79,22 +138,30 @@ void assemble_loader(const SoundParts& sound, Spc& s)
     s.op(SPC_INC_X);                                    // inc x
     s.op8(SPC_CMP_Y_IMM, SPC_BULK_STRIDE);              // cmp y,#255
     s.branch(SPC_BNE, group);                           // bne: the stride goes on
-    // The base moves by the word $00FF, which lies after the code: its
-    // address, and the strides count's, are filled in once they are known.
-    std::size_t step_operand[BULK_STORES];
-    for (std::size_t n = 0; n < BULK_STORES; ++n) {
-        s.op8(SPC_MOVW_YA_DP, s.address(base[n]));      // movw ya,base
+    // The base moves by the word $00FF, which lies after the code, and so
+    // does the fill's pointer: their addresses, and the strides count's,
+    // are filled in once they are known.
+    s.land(filled);
+    std::size_t step_operand[BULK_STORES + 1];
+    std::size_t pointer_operand[2];
+    for (std::size_t n = 0; n <= BULK_STORES; ++n) {
+        const bool pointer = n == BULK_STORES;
+        if (pointer) pointer_operand[0] = s.size + 1;
+        s.op8(SPC_MOVW_YA_DP, pointer ? 0x00 : s.address(base[n]));  // movw ya,base (or pointer)
         step_operand[n] = s.size + 1;
         s.op8(SPC_ADDW_YA_DP, 0x00);                    // addw ya,#255 (the word)
-        s.op8(SPC_MOVW_DP_YA, s.address(base[n]));      // movw base,ya
+        if (pointer) pointer_operand[1] = s.size + 1;
+        s.op8(SPC_MOVW_DP_YA, pointer ? 0x00 : s.address(base[n]));  // movw base,ya
     }
     s.byte(SPC_DBNZ_DP);                                // dbnz strides,stride
     const std::size_t strides_operand = s.size;
     s.byte(0x00);
-    s.byte(stride - (s.size + 1));
+    s.branch_offset(stride);
     // The tail lies under the IPL ROM: hide the ROM, and go there.
     s.set(SPC_CONTROL, 0x00);                           // mov $F1,#0
     s.op16(SPC_JMP_ABS, SPC_TAIL_AT);                   // jmp !$FFC0
+    // The data after the code: the step word, the strides left, the fill's
+    // value and pointer.
     for (const std::size_t operand : step_operand) {
         s.out[operand] = static_cast<std::uint8_t>(s.address(s.size));
     }
@@ -102,6 +169,15 @@ void assemble_loader(const SoundParts& sound, Spc& s)
     s.byte(0x00);
     s.out[strides_operand] = static_cast<std::uint8_t>(s.address(s.size));
     s.byte(STRIDES);                                    // the strides left
+    const std::uint8_t value_at = static_cast<std::uint8_t>(s.address(s.size));
+    s.out[value_operand] = value_at;
+    s.out[value_load] = value_at;
+    s.byte(0x00);                                       // the fill's value
+    const std::uint8_t pointer_at = static_cast<std::uint8_t>(s.address(s.size));
+    for (const std::size_t operand : pointer_operand) s.out[operand] = pointer_at;
+    for (const std::size_t operand : fill_operand) s.out[operand] = pointer_at;
+    s.byte(SPC_BULK_FROM & 0xFF);                       // the pointer, $0100 first
+    s.byte(SPC_BULK_FROM >> 8);
 }
 
 void assemble_tail(const SoundParts& sound, const SoundPlan& plan, std::uint16_t to_return, Spc& s)
@@ -156,6 +232,43 @@ std::uint16_t place_return(const SoundParts& sound, std::uint8_t* ram)
     return static_cast<std::uint16_t>(code);
 }
 
+// The state's echo area, where the DSP writes its echo (FLG's bit 5
+// clear): what it holds is rewritten within the echo's delay, so it is
+// given silent, which the loader fills fast; none when the echo does not
+// write.
+bool echo_area(const std::uint8_t* dsp, std::size_t& from, std::size_t& to)
+{
+    if ((dsp[DSP_FLG] & FLG_NO_ECHO_WRITES) != 0) return false;
+    const std::size_t delay = dsp[DSP_EDL] & 0x0F;
+    from = std::size_t{dsp[DSP_ESA]} << 8;
+    to = from + (delay == 0 ? ECHO_LENGTH_EMPTY : delay * ECHO_DELAY_UNIT);
+    return true;
+}
+
+// Step 3's groups: each stride's header, and a sent stride's bytes. A
+// stride of one value is filled by the loader; so is one within the echo
+// area, with zeros.
+void pack_bulk(SoundPlan& plan, bool echo, std::size_t echo_from, std::size_t echo_to)
+{
+    std::uint8_t* out = plan.bulk;
+    for (std::size_t k = 0; k < SPC_BULK_STRIDES; ++k) {
+        const std::size_t at = SPC_BULK_FROM + k * SPC_BULK_STRIDE;
+        const std::uint8_t* bytes = plan.ram + at;
+        const bool in_echo = echo && at >= echo_from && at + SPC_BULK_STRIDE <= echo_to;
+        const bool one_value = std::all_of(bytes, bytes + SPC_BULK_STRIDE, [bytes](std::uint8_t b) { return b == bytes[0]; });
+        const bool filled = in_echo || one_value;
+        *out++ = filled ? SPC_STRIDE_FILLED : SPC_STRIDE_SENT;  // $2141
+        *out++ = in_echo ? 0x00 : bytes[0];                     // $2142
+        *out++ = 0x00;                                          // $2143
+        if (!filled) {
+            std::memcpy(out, bytes, SPC_BULK_STRIDE);
+            out += SPC_BULK_STRIDE;
+        }
+    }
+    plan.bulk_groups = static_cast<std::size_t>(out - plan.bulk) / SPC_BULK_GROUP;
+    plan.bulk_last_count = static_cast<std::uint8_t>(SPC_BULK_FIRST_COUNT + plan.bulk_groups - 1);
+}
+
 }  // namespace
 
 void plan_sound_restore(const SoundParts& sound, SoundPlan& plan)
@@ -163,6 +276,7 @@ void plan_sound_restore(const SoundParts& sound, SoundPlan& plan)
     Spc loader = {plan.loader, 0, SPC_LOADER_AT};
     assemble_loader(sound, loader);
     plan.loader_size = loader.size;
+    plan.branches_fit = loader.branches_fit;
 
     std::memcpy(plan.dsp, sound.dsp, DSP_REGISTER_COUNT);
     plan.dsp[DSP_KON] = 0x00;
@@ -171,14 +285,21 @@ void plan_sound_restore(const SoundParts& sound, SoundPlan& plan)
 
     std::memcpy(plan.ram, sound.ram, SOUND_RAM_SIZE);
     std::memcpy(plan.ports, sound.from_cpu, sizeof plan.ports);
-    // Neither the bulk's last count nor page 0's last may be taken for the next step's.
-    plan.page_zero_count = 0x00;
-    while (plan.page_zero_count == SPC_BULK_LAST_COUNT ||
-           static_cast<std::uint8_t>(plan.page_zero_count + SPC_PAGE_ZERO_SIZE - 1) == plan.ports[0]) {
-        ++plan.page_zero_count;
-    }
+    std::size_t echo_from = 0, echo_to = 0;
+    const bool echo = echo_area(sound.dsp, echo_from, echo_to);
     const std::uint16_t to_return = place_return(sound, plan.ram);
-    Spc tail = {plan.ram + SPC_TAIL_AT, 0, SPC_TAIL_AT};
-    assemble_tail(sound, plan, to_return, tail);
-    plan.tail_size = tail.size;
+    // Neither the bulk's last count nor page 0's last may be taken for the
+    // next step's. The tail, in the bulk's last stride, holds page 0's first
+    // count: the bulk is packed with it in place, and again with the next.
+    for (plan.page_zero_count = 0x00;; ++plan.page_zero_count) {
+        Spc tail = {plan.ram + SPC_TAIL_AT, 0, SPC_TAIL_AT};
+        assemble_tail(sound, plan, to_return, tail);
+        plan.tail_size = tail.size;
+        plan.branches_fit = loader.branches_fit && tail.branches_fit;
+        pack_bulk(plan, echo, echo_from, echo_to);
+        if (plan.page_zero_count != plan.bulk_last_count &&
+            static_cast<std::uint8_t>(plan.page_zero_count + SPC_PAGE_ZERO_SIZE - 1) != plan.ports[0]) {
+            break;
+        }
+    }
 }

@@ -6,7 +6,12 @@
 //    writes held off, the output muted and no voice keyed on.
 // 3. To the loader, three bytes a handshake ($2141-$2143, the count in
 //    $2140): sound RAM $0100-$FFFF, in which page 1's free stack bytes hold
-//    the return into the game, and $FFC0-$FFFF (under the IPL ROM) the tail.
+//    the return into the game, and $FFC0-$FFFF (under the IPL ROM) the tail,
+//    in strides of 255 bytes. Each stride begins with a header handshake
+//    that says how it comes: sent (85 handshakes follow), or filled with
+//    one value by the loader itself, twice as fast: a run of one byte
+//    (unused RAM, cleared areas), or the echo area, given silent (the DSP
+//    rewrites it within the echo's delay).
 // 4. To the tail, a byte a handshake: page 0, $00-$EF, over the loader.
 //    The tail then keys the sounding voices on, gives FLG the state's value
 //    (the output opens, and echo writes go on), waits until $2140 holds the game's own byte (the 65816 writes
@@ -26,9 +31,14 @@ inline constexpr std::size_t SPC_BULK_SIZE = SOUND_RAM_SIZE - SPC_BULK_FROM;
 inline constexpr std::size_t SPC_BULK_GROUP = 3;             // $2141-$2143
 inline constexpr std::size_t SPC_BULK_GROUPS = SPC_BULK_SIZE / SPC_BULK_GROUP;
 inline constexpr std::size_t SPC_BULK_STRIDE = 255;          // bytes the loader's Y reaches before its base moves
+inline constexpr std::size_t SPC_BULK_STRIDES = SPC_BULK_SIZE / SPC_BULK_STRIDE;  // 256
+inline constexpr std::size_t SPC_STRIDE_GROUPS = SPC_BULK_STRIDE / SPC_BULK_GROUP;  // 85
+// What the bulk sends: each stride's header group, and a sent stride's groups.
+inline constexpr std::size_t SPC_BULK_GROUPS_MAX = SPC_BULK_STRIDES * (1 + SPC_STRIDE_GROUPS);
 inline constexpr std::uint8_t SPC_BULK_FIRST_COUNT = 0x80;   // after the DSP's counts 0-127
-inline constexpr std::uint8_t SPC_BULK_LAST_COUNT =
-    static_cast<std::uint8_t>(SPC_BULK_FIRST_COUNT + SPC_BULK_GROUPS - 1);
+// A stride's header: $2141 its kind, $2142 the value a filled stride holds.
+inline constexpr std::uint8_t SPC_STRIDE_SENT = 0;
+inline constexpr std::uint8_t SPC_STRIDE_FILLED = 1;
 inline constexpr std::size_t SPC_PAGE_ZERO_SIZE = 0xF0;       // $00-$EF; $F0-$FF are registers
 inline constexpr std::uint16_t SPC_TAIL_AT = 0xFFC0;
 inline constexpr std::size_t SPC_TAIL_MAX = SOUND_RAM_SIZE - SPC_TAIL_AT;
@@ -40,7 +50,11 @@ struct SoundPlan {
     std::uint8_t loader[SPC_LOADER_MAX];
     std::size_t loader_size;
     std::uint8_t dsp[DSP_REGISTER_COUNT];
-    std::uint8_t ram[SOUND_RAM_SIZE];  // $0100-$FFFF sent in step 3, $00-$EF in step 4
+    std::uint8_t ram[SOUND_RAM_SIZE];  // the sound RAM restored: $0100-$FFFF in step 3, $00-$EF in step 4
+    std::uint8_t bulk[SPC_BULK_GROUPS_MAX * SPC_BULK_GROUP];  // what step 3 sends
+    std::size_t bulk_groups;
+    std::uint8_t bulk_last_count;      // the count of step 3's last handshake
+    bool branches_fit;                 // every branch of the two routines reaches its target
     std::size_t tail_size;             // of the tail at $FFC0, SPC_TAIL_MAX at most
     std::uint8_t page_zero_count;      // the count of step 4's first byte
     std::uint8_t ports[SOUND_PORT_COUNT];  // $2140-$2143 as the game wrote them; $2140 starts the game's sound

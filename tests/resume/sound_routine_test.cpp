@@ -39,7 +39,7 @@ TEST(SoundRoutine, PageZerosCountsMeetNeitherTheBulksLastCountNorTheGamesPort)
         plan_sound_restore(sound_with(static_cast<std::uint8_t>(port0), 0xEF), Plan);
         const std::uint8_t first = Plan.page_zero_count;
         const std::uint8_t last = static_cast<std::uint8_t>(first + SPC_PAGE_ZERO_SIZE - 1);
-        EXPECT_NE(first, SPC_BULK_LAST_COUNT) << port0;
+        EXPECT_NE(first, Plan.bulk_last_count) << port0;
         EXPECT_NE(last, port0) << port0;
     }
     plan_sound_restore(sound_with(0xEF, 0xEF), Plan);
@@ -69,4 +69,5 @@ TEST(SoundRoutine, TheReturnLiesBelowTheGamesStackAndTheRoutinesFitTheirPlaces)
     }
     EXPECT_LE(Plan.loader_size, SPC_LOADER_MAX);
     EXPECT_LE(Plan.tail_size, SPC_TAIL_MAX);
+    EXPECT_TRUE(Plan.branches_fit);
 }
