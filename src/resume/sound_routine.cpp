@@ -55,11 +55,10 @@ constexpr std::uint8_t DSP_ESA = 0x6D;   // the echo area's page
 constexpr std::uint8_t DSP_EDL = 0x7D;   // its length, 2 KiB a step (4 bytes for 0)
 constexpr std::size_t ECHO_DELAY_UNIT = 0x800;
 constexpr std::size_t ECHO_LENGTH_EMPTY = 4;
-constexpr std::size_t FILL_UNROLL = 15;       // stores a pass of the fill loop; 255 = 17 passes
-static_assert(SPC_BULK_STRIDE % FILL_UNROLL == 0);
+constexpr std::size_t FILL_UNROLL = 8;        // stores a pass of the fill loop; a block is 4 passes
+static_assert(SPC_FILL_BLOCK % FILL_UNROLL == 0);
 constexpr std::uint8_t FLG_NO_ECHO_WRITES = 0x20;
 constexpr std::uint8_t FLG_MUTE = 0x40;  // the output, voices and echo alike, held at zero
-constexpr std::uint8_t STRIDES = 0;           // 256 strides: dbnz from 0
 constexpr std::size_t BULK_STORES = 3;        // the three mov !abs+y,a of a handshake
 constexpr std::size_t RETURN_CODE_SIZE = 4;   // mov $F1,#control; reti
 constexpr std::size_t RETURN_FRAME_SIZE = 3;  // PSW, PCL, PCH, as an interrupt pushes them
@@ -86,41 +85,66 @@ void assemble_loader(const SoundParts& sound, Spc& s)
     for (int t = 0; t < SOUND_TIMER_COUNT; ++t) {
         s.set(SPC_TIMER_TARGET_0 + t, sound.timer_target[t]);  // mov $FA+t,#target
     }
-    // $0100-$FFFF: strides of 255 bytes from a base that the stride's end
-    // moves on, each told by its header: $2141 the kind, $2142 the value
-    // of a filled stride. X counts the handshakes. The filled strides'
-    // loop stands first, within a short branch of the header.
+    // $0100-$FFFF: strides of 192 bytes from a base that the stride's end
+    // moves on, each told by its header: $2141 the kind, $2142-$2143 the
+    // two values of a filled stride. X counts the handshakes. The filled
+    // strides' loop stands first, within a short branch of the header.
     s.op8(SPC_MOV_X_IMM, SPC_BULK_FIRST_COUNT);         // mov x,#first count
     const std::size_t to_stride = s.branch_ahead(SPC_BRA);  // bra stride
-    // A filled stride: the value, fifteen stores a pass, through the
-    // pointer, which stands where the base does.
+    // A filled stride: each block of 32 bytes with the value its kind's
+    // bit gives, eight stores a pass, through the pointer, which stands
+    // where the base does. Y counts the stride's bytes, the block's end
+    // in a byte of its own.
     const std::size_t fill_start = s.size;
-    const std::size_t value_load = s.size + 1;
-    s.op8(SPC_MOV_A_DP, 0x00);                          // mov a,value
+    std::size_t end_operand[3], value_operand[2], fill_operand[FILL_UNROLL];
+    const std::size_t kind_operand = s.size + 1;
+    s.op8(SPC_LSR_DP, 0x00);                            // lsr kind: the block's bit
+    end_operand[0] = s.size + 1;
+    s.op8(SPC_MOV_A_DP, 0x00);                          // mov a,end
+    s.op(SPC_CLRC);                                     // clrc
+    s.op8(SPC_ADC_A_IMM, SPC_FILL_BLOCK);               // adc a,#32
+    end_operand[1] = s.size + 1;
+    s.op8(SPC_MOV_DP_A, 0x00);                          // mov end,a
+    value_operand[0] = s.size + 1;
+    s.op8(SPC_MOV_A_DP, 0x00);                          // mov a,first value
+    const std::size_t first = s.branch_ahead(SPC_BCC);  // bcc: the block's bit is 0
+    value_operand[1] = s.size + 1;
+    s.op8(SPC_MOV_A_DP, 0x00);                          // mov a,second value
+    s.land(first);
     const std::size_t fill = s.size;
-    std::size_t fill_operand[FILL_UNROLL];
     for (std::size_t n = 0; n < FILL_UNROLL; ++n) {
         fill_operand[n] = s.size + 1;
         s.op8(SPC_MOV_IND_Y_A, 0x00);                   // mov [pointer]+y,a
         s.op(SPC_INC_Y);                                // inc y
     }
-    s.op8(SPC_CMP_Y_IMM, SPC_BULK_STRIDE);              // cmp y,#255
-    s.branch(SPC_BNE, fill);                            // bne: the stride goes on
+    end_operand[2] = s.size + 1;
+    s.op8(SPC_CMP_Y_DP, 0x00);                          // cmp y,end
+    s.branch(SPC_BNE, fill);                            // bne: the block goes on
+    s.op8(SPC_CMP_Y_IMM, SPC_BULK_STRIDE);              // cmp y,#192
+    s.branch(SPC_BNE, fill_start);                      // bne: the next block
     const std::size_t filled = s.branch_ahead(SPC_BRA);  // bra advance
     // The header.
     s.land(to_stride);
     const std::size_t stride = s.size;
     s.op8(SPC_CMP_X_DP, SPC_PORT_0);                    // cmp x,$F4
     s.branch(SPC_BNE, stride);                          // bne: not yet sent
-    s.op8(SPC_MOV_A_DP, SPC_PORT_0 + 2);                // mov a,$F6: the fill value
-    const std::size_t value_operand = s.size + 1;
-    s.op8(SPC_MOV_DP_A, 0x00);                          // mov value,a
+    std::size_t value_store[2];
+    for (std::size_t n = 0; n < 2; ++n) {
+        s.op8(SPC_MOV_A_DP, SPC_PORT_0 + 2 + n);        // mov a,$F6+n: a fill value
+        value_store[n] = s.size + 1;
+        s.op8(SPC_MOV_DP_A, 0x00);                      // mov value,a
+    }
     s.op8(SPC_MOV_A_DP, SPC_PORT_0 + 1);                // mov a,$F5: the kind
+    const std::size_t kind_store = s.size + 1;
+    s.op8(SPC_MOV_DP_A, 0x00);                          // mov kind,a
     s.op8(SPC_MOV_DP_X, SPC_PORT_0);                    // mov $F4,x: taken
     s.op(SPC_INC_X);                                    // inc x
     s.op8(SPC_MOV_Y_IMM, 0x00);                         // mov y,#0
-    s.op8(SPC_CMP_A_IMM, SPC_STRIDE_FILLED);            // cmp a,#filled
-    s.branch(SPC_BEQ, fill_start);                      // beq: a filled stride
+    const std::size_t end_reset = s.size + 2;
+    s.op88(SPC_MOV_DP_IMM, 0x00, 0x00);                 // mov end,#0
+    const std::size_t kind_load = s.size + 1;
+    s.op8(SPC_MOV_A_DP, 0x00);                          // mov a,kind
+    s.branch(SPC_BMI, fill_start);                      // bmi: a filled stride
     // A sent stride: three bytes a handshake.
     const std::size_t group = s.size;
     s.op8(SPC_CMP_X_DP, SPC_PORT_0);                    // cmp x,$F4
@@ -136,11 +160,11 @@ void assemble_loader(const SoundParts& sound, Spc& s)
         s.op(SPC_INC_Y);                                // inc y
     }
     s.op(SPC_INC_X);                                    // inc x
-    s.op8(SPC_CMP_Y_IMM, SPC_BULK_STRIDE);              // cmp y,#255
+    s.op8(SPC_CMP_Y_IMM, SPC_BULK_STRIDE);              // cmp y,#192
     s.branch(SPC_BNE, group);                           // bne: the stride goes on
-    // The base moves by the word $00FF, which lies after the code, and so
-    // does the fill's pointer: their addresses, and the strides count's,
-    // are filled in once they are known.
+    // The base moves by the word $00C0, which lies after the code, and so
+    // does the fill's pointer, last: past $FFFF it is $0000, and the bulk
+    // has ended. Their addresses are filled in once they are known.
     s.land(filled);
     std::size_t step_operand[BULK_STORES + 1];
     std::size_t pointer_operand[2];
@@ -149,31 +173,29 @@ void assemble_loader(const SoundParts& sound, Spc& s)
         if (pointer) pointer_operand[0] = s.size + 1;
         s.op8(SPC_MOVW_YA_DP, pointer ? 0x00 : s.address(base[n]));  // movw ya,base (or pointer)
         step_operand[n] = s.size + 1;
-        s.op8(SPC_ADDW_YA_DP, 0x00);                    // addw ya,#255 (the word)
+        s.op8(SPC_ADDW_YA_DP, 0x00);                    // addw ya,#192 (the word)
         if (pointer) pointer_operand[1] = s.size + 1;
         s.op8(SPC_MOVW_DP_YA, pointer ? 0x00 : s.address(base[n]));  // movw base,ya
     }
-    s.byte(SPC_DBNZ_DP);                                // dbnz strides,stride
-    const std::size_t strides_operand = s.size;
-    s.byte(0x00);
-    s.branch_offset(stride);
+    s.branch(SPC_BNE, stride);                          // bne: the pointer has not passed $FFFF
     // The tail lies under the IPL ROM: hide the ROM, and go there.
     s.set(SPC_CONTROL, 0x00);                           // mov $F1,#0
     s.op16(SPC_JMP_ABS, SPC_TAIL_AT);                   // jmp !$FFC0
-    // The data after the code: the step word, the strides left, the fill's
-    // value and pointer.
-    for (const std::size_t operand : step_operand) {
-        s.out[operand] = static_cast<std::uint8_t>(s.address(s.size));
-    }
-    s.byte(SPC_BULK_STRIDE);                            // the word $00FF
+    // The data after the code: the step word, the fill's kind, block end,
+    // two values and pointer.
+    const auto here = [&s] { return static_cast<std::uint8_t>(s.address(s.size)); };
+    for (const std::size_t operand : step_operand) s.out[operand] = here();
+    s.byte(SPC_BULK_STRIDE);                            // the word $00C0
     s.byte(0x00);
-    s.out[strides_operand] = static_cast<std::uint8_t>(s.address(s.size));
-    s.byte(STRIDES);                                    // the strides left
-    const std::uint8_t value_at = static_cast<std::uint8_t>(s.address(s.size));
-    s.out[value_operand] = value_at;
-    s.out[value_load] = value_at;
-    s.byte(0x00);                                       // the fill's value
-    const std::uint8_t pointer_at = static_cast<std::uint8_t>(s.address(s.size));
+    s.out[kind_operand] = s.out[kind_store] = s.out[kind_load] = here();
+    s.byte(0x00);                                       // the kind
+    s.out[end_operand[0]] = s.out[end_operand[1]] = s.out[end_operand[2]] = s.out[end_reset] = here();
+    s.byte(0x00);                                       // the block's end
+    for (std::size_t n = 0; n < 2; ++n) {
+        s.out[value_operand[n]] = s.out[value_store[n]] = here();
+        s.byte(0x00);                                   // a fill value
+    }
+    const std::uint8_t pointer_at = here();
     for (const std::size_t operand : pointer_operand) s.out[operand] = pointer_at;
     for (const std::size_t operand : fill_operand) s.out[operand] = pointer_at;
     s.byte(SPC_BULK_FROM & 0xFF);                       // the pointer, $0100 first
@@ -246,22 +268,36 @@ bool echo_area(const std::uint8_t* dsp, std::size_t& from, std::size_t& to)
 }
 
 // Step 3's groups: each stride's header, and a sent stride's bytes. A
-// stride of one value is filled by the loader; so is one within the echo
-// area, with zeros.
+// stride whose blocks each hold one value, of two at most, is filled by
+// the loader; a block within the echo area counts as zeros.
 void pack_bulk(SoundPlan& plan, bool echo, std::size_t echo_from, std::size_t echo_to)
 {
     std::uint8_t* out = plan.bulk;
     for (std::size_t k = 0; k < SPC_BULK_STRIDES; ++k) {
         const std::size_t at = SPC_BULK_FROM + k * SPC_BULK_STRIDE;
-        const std::uint8_t* bytes = plan.ram + at;
-        const bool in_echo = echo && at >= echo_from && at + SPC_BULK_STRIDE <= echo_to;
-        const bool one_value = std::all_of(bytes, bytes + SPC_BULK_STRIDE, [bytes](std::uint8_t b) { return b == bytes[0]; });
-        const bool filled = in_echo || one_value;
-        *out++ = filled ? SPC_STRIDE_FILLED : SPC_STRIDE_SENT;  // $2141
-        *out++ = in_echo ? 0x00 : bytes[0];                     // $2142
-        *out++ = 0x00;                                          // $2143
-        if (!filled) {
-            std::memcpy(out, bytes, SPC_BULK_STRIDE);
+        std::uint8_t values[2] = {0, 0};
+        std::size_t found = 0;
+        std::uint8_t kind = SPC_STRIDE_FILLED;
+        for (std::size_t b = 0; b < SPC_STRIDE_BLOCKS && kind != SPC_STRIDE_SENT; ++b) {
+            const std::size_t from = at + b * SPC_FILL_BLOCK;
+            const std::uint8_t* bytes = plan.ram + from;
+            const bool in_echo = echo && from >= echo_from && from + SPC_FILL_BLOCK <= echo_to;
+            const bool one_value = std::all_of(bytes, bytes + SPC_FILL_BLOCK, [bytes](std::uint8_t v) { return v == bytes[0]; });
+            const std::uint8_t value = in_echo ? 0x00 : bytes[0];
+            std::size_t n = 0;
+            while (n < found && values[n] != value) ++n;
+            if ((!in_echo && !one_value) || n == 2) {
+                kind = SPC_STRIDE_SENT;
+                break;
+            }
+            if (n == found) values[found++] = value;
+            kind = static_cast<std::uint8_t>(kind | n << b);
+        }
+        *out++ = kind;       // $2141
+        *out++ = values[0];  // $2142
+        *out++ = values[1];  // $2143
+        if (kind == SPC_STRIDE_SENT) {
+            std::memcpy(out, plan.ram + at, SPC_BULK_STRIDE);
             out += SPC_BULK_STRIDE;
         }
     }

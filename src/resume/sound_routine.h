@@ -7,11 +7,13 @@
 // 3. To the loader, three bytes a handshake ($2141-$2143, the count in
 //    $2140): sound RAM $0100-$FFFF, in which page 1's free stack bytes hold
 //    the return into the game, and $FFC0-$FFFF (under the IPL ROM) the tail,
-//    in strides of 255 bytes. Each stride begins with a header handshake
-//    that says how it comes: sent (85 handshakes follow), or filled with
-//    one value by the loader itself, twice as fast: a run of one byte
-//    (unused RAM, cleared areas), or the echo area, given silent (the DSP
-//    rewrites it within the echo's delay).
+//    in strides of 192 bytes, six blocks of 32. Each stride begins with a
+//    header handshake that says how it comes: sent (64 handshakes follow),
+//    or filled by the loader itself, half again as fast, each block with
+//    one of two values: runs of one byte (unused RAM, cleared areas), the
+//    stripes of 32 bytes that emulators fill the RAM with at power-on, and
+//    the echo area, given silent (the DSP rewrites it within the echo's
+//    delay).
 // 4. To the tail, a byte a handshake: page 0, $00-$EF, over the loader.
 //    The tail then keys the sounding voices on, gives FLG the state's value
 //    (the output opens, and echo writes go on), waits until $2140 holds the game's own byte (the 65816 writes
@@ -30,20 +32,25 @@ inline constexpr std::uint32_t SPC_BULK_FROM = 0x0100;
 inline constexpr std::size_t SPC_BULK_SIZE = SOUND_RAM_SIZE - SPC_BULK_FROM;
 inline constexpr std::size_t SPC_BULK_GROUP = 3;             // $2141-$2143
 inline constexpr std::size_t SPC_BULK_GROUPS = SPC_BULK_SIZE / SPC_BULK_GROUP;
-inline constexpr std::size_t SPC_BULK_STRIDE = 255;          // bytes the loader's Y reaches before its base moves
-inline constexpr std::size_t SPC_BULK_STRIDES = SPC_BULK_SIZE / SPC_BULK_STRIDE;  // 256
-inline constexpr std::size_t SPC_STRIDE_GROUPS = SPC_BULK_STRIDE / SPC_BULK_GROUP;  // 85
+inline constexpr std::size_t SPC_BULK_STRIDE = 192;          // bytes the loader's Y reaches before its base moves
+inline constexpr std::size_t SPC_BULK_STRIDES = SPC_BULK_SIZE / SPC_BULK_STRIDE;  // 340
+inline constexpr std::size_t SPC_STRIDE_GROUPS = SPC_BULK_STRIDE / SPC_BULK_GROUP;  // 64
+inline constexpr std::size_t SPC_FILL_BLOCK = 32;
+inline constexpr std::size_t SPC_STRIDE_BLOCKS = SPC_BULK_STRIDE / SPC_FILL_BLOCK;  // 6
 // What the bulk sends: each stride's header group, and a sent stride's groups.
 inline constexpr std::size_t SPC_BULK_GROUPS_MAX = SPC_BULK_STRIDES * (1 + SPC_STRIDE_GROUPS);
 inline constexpr std::uint8_t SPC_BULK_FIRST_COUNT = 0x80;   // after the DSP's counts 0-127
-// A stride's header: $2141 its kind, $2142 the value a filled stride holds.
-inline constexpr std::uint8_t SPC_STRIDE_SENT = 0;
-inline constexpr std::uint8_t SPC_STRIDE_FILLED = 1;
+// A stride's header: $2141 its kind, $2142 and $2143 the two values of a
+// filled stride. A filled stride's kind has bit 7 set, and bit n the
+// value of block n: 0 the first, 1 the second.
+inline constexpr std::uint8_t SPC_STRIDE_SENT = 0x00;
+inline constexpr std::uint8_t SPC_STRIDE_FILLED = 0x80;
 inline constexpr std::size_t SPC_PAGE_ZERO_SIZE = 0xF0;       // $00-$EF; $F0-$FF are registers
 inline constexpr std::uint16_t SPC_TAIL_AT = 0xFFC0;
 inline constexpr std::size_t SPC_TAIL_MAX = SOUND_RAM_SIZE - SPC_TAIL_AT;
 static_assert(SPC_BULK_SIZE % SPC_BULK_GROUP == 0 && SPC_BULK_SIZE % SPC_BULK_STRIDE == 0);
-static_assert(SPC_BULK_STRIDE % SPC_BULK_GROUP == 0);
+static_assert(SPC_BULK_STRIDE % SPC_BULK_GROUP == 0 && SPC_BULK_STRIDE % SPC_FILL_BLOCK == 0);
+static_assert(SPC_BULK_FROM % SPC_FILL_BLOCK == 0);
 
 // What the 65816 sends, in that order.
 struct SoundPlan {

@@ -30,12 +30,11 @@ inline constexpr std::uint8_t SPC_DBNZ_DP = 0x6E;        // dbnz dp,rel
 inline constexpr std::uint8_t SPC_JMP_ABS = 0x5F;        // jmp !abs
 inline constexpr std::uint8_t SPC_RETI = 0x7F;           // reti: PSW, then PC
 inline constexpr std::uint8_t SPC_MOV_IND_Y_A = 0xD7;    // mov [dp]+y,a
-inline constexpr std::uint8_t SPC_MOV_A_Y = 0xDD;        // mov a,y
-inline constexpr std::uint8_t SPC_MOV_Y_A = 0xFD;        // mov y,a
 inline constexpr std::uint8_t SPC_CLRC = 0x60;           // clrc
 inline constexpr std::uint8_t SPC_ADC_A_IMM = 0x88;      // adc a,#imm
-inline constexpr std::uint8_t SPC_CMP_A_IMM = 0x68;      // cmp a,#imm
-inline constexpr std::uint8_t SPC_BEQ = 0xF0;            // beq rel
+inline constexpr std::uint8_t SPC_LSR_DP = 0x4B;         // lsr dp
+inline constexpr std::uint8_t SPC_BCC = 0x90;            // bcc rel
+inline constexpr std::uint8_t SPC_BMI = 0x30;            // bmi rel
 inline constexpr std::uint8_t SPC_BRA = 0x2F;            // bra rel
 
 // The SPC700's registers in page 0.
