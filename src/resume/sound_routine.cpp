@@ -55,7 +55,7 @@ constexpr std::uint8_t DSP_ESA = 0x6D;   // the echo area's page
 constexpr std::uint8_t DSP_EDL = 0x7D;   // its length, 2 KiB a step (4 bytes for 0)
 constexpr std::size_t ECHO_DELAY_UNIT = 0x800;
 constexpr std::size_t ECHO_LENGTH_EMPTY = 4;
-constexpr std::size_t FILL_UNROLL = 8;        // stores a pass of the fill loop; a block is 4 passes
+constexpr std::size_t FILL_UNROLL = 16;       // stores a pass of the fill loop; a block is 2 passes
 static_assert(SPC_FILL_BLOCK % FILL_UNROLL == 0);
 constexpr std::uint8_t FLG_NO_ECHO_WRITES = 0x20;
 constexpr std::uint8_t FLG_MUTE = 0x40;  // the output, voices and echo alike, held at zero
