@@ -22,6 +22,16 @@ std::uint8_t psw_of_flags(const std::uint8_t* flags, std::size_t stride)
     return psw;
 }
 
+std::uint8_t psw_of_flags_c_first(const std::uint8_t* flags)
+{
+    constexpr std::uint8_t Order[8] = {PSW_C, PSW_Z, PSW_I, PSW_H, PSW_B, PSW_P, PSW_V, PSW_N};
+    std::uint8_t psw = 0;
+    for (std::size_t n = 0; n < 8; ++n) {
+        psw |= flags[n] != 0 ? Order[n] : 0;
+    }
+    return psw;
+}
+
 std::uint8_t voices_to_key_on(const SoundParts& sound)
 {
     constexpr std::size_t DSP_KOF = 0x5C;

@@ -67,6 +67,9 @@ void forget_sound_parts();
 // The status word from eight flags, each 0 or not, N first.
 std::uint8_t psw_of_flags(const std::uint8_t* flags, std::size_t stride);
 
+// The status word from eight flag bytes, C first: C Z I H B P V N.
+std::uint8_t psw_of_flags_c_first(const std::uint8_t* flags);
+
 // The voices sounding: those whose envelope ($x8) is above zero.
 std::uint8_t sounding_voices(const std::uint8_t* dsp);
 

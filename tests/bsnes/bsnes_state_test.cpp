@@ -34,7 +34,7 @@ bool fixtures_present() { return file_exists(BsnesDir + "/REGTEST_MIXED_bsnes115
 
 // The raw states of each layout read, then the RetroArch files with the raw state each holds.
 const char* const RawKinds[] = {"mercury-accuracy", "mercury-balanced", "mercury-performance", "bsnes115", "bsnes115-ppuacc", "bsnes115.1",
-                                "bsnes115.1-ppuacc", "bsneshd", "bsneshd-ppuacc"};
+                                "bsnes115.1-ppuacc", "bsneshd", "bsneshd-ppuacc", "bsnesjg"};
 struct Wrapped {
     const char* kind;
     const char* raw;
@@ -239,6 +239,7 @@ TEST(BsnesStates, TheInformationModeNamesEachCoreVersionPpuAndContainer)
         {"ra114_bsnes115.state", "Kind:          bsnes state, version 115, fast PPU, RetroArch RZIP container\n"},
         {"ra114_mercury-accuracy.state", "Kind:          bsnes-mercury state, accuracy profile, RetroArch RZIP container\n"},
         {"bsnes115.bsz", "Kind:          bsnes state, version 115, fast PPU, the standalone program's .bsz archive\n"},
+        {"bsnesjg.state", "Kind:          bsnes-jg state, version 115, accurate PPU\n"},
     };
     for (const Case& c : cases) {
         const RunResult run = run_program({"--info", BsnesDir + "/REGTEST_MIXED_" + c.kind});
@@ -251,6 +252,28 @@ TEST(BsnesStates, TheInformationModeNamesEachCoreVersionPpuAndContainer)
     const std::string mercury = run_program({"--info", BsnesDir + "/REGTEST_MIXED_mercury-accuracy.state"}).output;
     EXPECT_NE(mercury.find("ROM SHA-256:   675f3964505abf5b5639bfc7277e9fdbb1a2cda6ca4cd78fa77ba71d62684bd0\n"), std::string::npos)
         << mercury;
+}
+
+TEST(BsnesStates, ABsnesJgStateOfTheSoundGameGivesItsSoundProcessorAndBatteryRam)
+{
+    // bsnes-jg's own file of the sound game at frame 400: SPC700 PC $021F,
+    // SP $CF, $F2 $4C, timer 0 on with its target $50, the IPL ROM hidden,
+    // $2140 and $F4 both 0x8E, as the core held them; 8 KiB of battery RAM.
+    // A byte longer it is of no layout's length.
+    const std::string state = BsnesDir + "/SOUNDGAME_bsnesjg.state";
+    if (!file_exists(state)) GTEST_SKIP() << "no bsnes-jg fixture at " << state;
+    const std::string info = run_program({"--info", state}).output;
+    for (const char* line : {"Kind:          bsnes-jg state, version 115, accurate PPU\n",
+                             "Sound RAM:     64 KiB with the SPC700's and the DSP's registers: a resume ROM plays on with them\n",
+                             "SPC700:        PC 021F", "SP CF", "Sound I/O:     $F1 01  $F2 4C  $FA-$FC 50",
+                             "Sound ports:   $F4-$F7 read 8E", "$2140-$2143 read 8E", "Battery RAM:   8 KiB in the file"}) {
+        EXPECT_NE(info.find(line), std::string::npos) << line << "\n" << info;
+    }
+    Bytes longer = read_file(state);
+    longer.insert(longer.end(), 1, 0);
+    put32(longer, 4, static_cast<std::uint32_t>(longer.size()));
+    TempDir dir;
+    expect_state_refused(dir, "GAME.state", longer, ZsnesDir + "/REGTEST_MIXED.sfc", "is a damaged bsnes state.", "a byte more");
 }
 
 TEST(BsnesStates, APictureOfAStateIsThePictureOfItsSave)

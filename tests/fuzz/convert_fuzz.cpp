@@ -432,7 +432,10 @@ int fuzz_bsnes(std::uint8_t flags, const std::uint8_t* payload, std::size_t payl
 {
     // The layouts of the family's own files; bsnes 0.059's comes only inside
     // Mednafen's (fuzz_mednafen).
-    const BsnesLayout layout = static_cast<BsnesLayout>((payload[payload_size / 2] >> 3) % BSNES_059_MEDNAFEN);
+    constexpr BsnesLayout Own[] = {BSNES_MERCURY_ACCURACY, BSNES_MERCURY_BALANCED, BSNES_MERCURY_PERFORMANCE,
+                                   BSNES_115_FAST, BSNES_115_ACCURATE, BSNES_1151_FAST, BSNES_1151_ACCURATE,
+                                   BSNES_HD_FAST, BSNES_JG};
+    const BsnesLayout layout = Own[(payload[payload_size / 2] >> 3) % (sizeof Own / sizeof Own[0])];
     const BsnesLayoutFacts& facts = BsnesLayouts[layout];
     const std::size_t ram = (flags & 1) ? 0x2000 : 0;
     std::vector<std::uint8_t> state(facts.size + ram);

@@ -285,25 +285,32 @@ TEST(ResumedPicture, StatesTheStandaloneMednafenSavedOfTheGameResumeToItsPicture
     }
 }
 
-TEST(ResumedPicture, StatesSupafaustSavedResumeToThePicturesOfTheProgramsOwnRuns)
+TEST(ResumedPicture, StatesSupafaustAndBsnesJgSavedResumeToThePicturesOfTheProgramsOwnRuns)
 {
-    // Supafaust has no Debian package: its shared states of the programs
-    // stand in for it, each resumed from the state itself.
+    // Supafaust and bsnes-jg have no Debian package: their shared states of
+    // the programs stand in for them, each resumed from the state itself.
     if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
-    const std::string mednafen = SAVEMORPH_MEDNAFEN_FIXTURES, zsnes = SAVEMORPH_ZSNES_FIXTURES;
+    const std::string mednafen = SAVEMORPH_MEDNAFEN_FIXTURES, bsnes = SAVEMORPH_BSNES_FIXTURES, zsnes = SAVEMORPH_ZSNES_FIXTURES;
     if (!file_exists(mednafen + "/REGTEST_EDGE_supafaust.state")) GTEST_SKIP() << "no Mednafen fixtures at " << mednafen;
+    struct Kind { const char* name; std::string folder; const char* suffix; } kinds[] = {
+        {"supafaust", mednafen, "_supafaust.state"},
+        {"bsnesjg", bsnes, "_bsnesjg.state"},
+    };
     TempDir dir;
     for (const char* program : {"EDGE", "IDX8"}) {
         const std::string rom = zsnes + "/REGTEST_" + std::string(program) + ".sfc";
-        const std::string out = dir.path(std::string(program) + ".sfc");
-        const RunResult made = run_program({"--resume-rom", mednafen + "/REGTEST_" + std::string(program) + "_supafaust.state", rom, out});
-        ASSERT_EQ(made.exit_status, 0) << program << ": " << made.output;
         const CoreRun plain = run_on_snes_core(read_file(rom), PLAIN_FRAMES);
-        const CoreRun resumed = run_on_snes_core(read_file(out), RESUMED_FRAMES + 60);
-        ASSERT_TRUE(plain.ran && resumed.ran) << plain.error << resumed.error;
-        const std::size_t differ = differing_pixels(plain.last_frame, resumed.last_frame);
-        const std::string label = std::string("supafaust-") + program;
-        EXPECT_EQ(differ, 0u) << label << (differ ? keep_pictures(label, plain.last_frame, resumed.last_frame) : "");
+        ASSERT_TRUE(plain.ran) << plain.error;
+        for (const Kind& kind : kinds) {
+            const std::string label = std::string(kind.name) + "-" + program;
+            const std::string out = dir.path(label + ".sfc");
+            const RunResult made = run_program({"--resume-rom", kind.folder + "/REGTEST_" + std::string(program) + kind.suffix, rom, out});
+            ASSERT_EQ(made.exit_status, 0) << label << ": " << made.output;
+            const CoreRun resumed = run_on_snes_core(read_file(out), RESUMED_FRAMES + 60);
+            ASSERT_TRUE(resumed.ran) << resumed.error;
+            const std::size_t differ = differing_pixels(plain.last_frame, resumed.last_frame);
+            EXPECT_EQ(differ, 0u) << label << (differ ? keep_pictures(label, plain.last_frame, resumed.last_frame) : "");
+        }
     }
 }
 

@@ -274,7 +274,7 @@ TEST(ResumedSound, TheOlderSoundCodesAndMednafensSnesModulesStatesResumeWithThei
 {
     // Their own files of the sound game (tests/data): the old sound code of
     // snes9x2005 and snes9x2002, each build, saved at frame 600 of their
-    // own runs, and the snes module's, saved about ten seconds in. Each
+    // own runs, the snes module's, saved about ten seconds in, and bsnes-jg's. Each
     // emulator's frame 600 is a few frames from the accurate core's, and
     // the snes module's moment is not known: the own run is searched.
     if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
@@ -297,6 +297,8 @@ TEST(ResumedSound, TheOlderSoundCodesAndMednafensSnesModulesStatesResumeWithThei
         {"snes9x-cores/SOUNDGAME_ECHO_s9x2002-armhf.state", SOUND_WITH_ECHO, SAVED_AT - NEAR, SAVED_AT + NEAR},
         {"mednafen/SOUNDGAME_LOROM_mednafen-snes.mc0", SOUND_WITHOUT_ECHO, 30, OWN_FRAMES - COMPARED_FRAMES - 2},
         {"mednafen/SOUNDGAME_ECHO_mednafen-snes.mc0", SOUND_WITH_ECHO, 30, OWN_FRAMES - COMPARED_FRAMES - 2},
+        // bsnes-jg's, saved at frame 400 of its run.
+        {"bsnes/SOUNDGAME_bsnesjg.state", SOUND_WITHOUT_ECHO, 400 - NEAR, 400 + NEAR},
     };
     TempDir dir;
     std::vector<double> own[2];

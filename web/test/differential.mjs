@@ -60,7 +60,8 @@ for (const kind of ['s9x161.state', 's9xhead.state', 's9x163.000', 'ra114.state'
           'game.sfc', read(path.join(zsnes, 'REGTEST_MIXED.sfc')));
 }
 const bsnes = path.join(shared, 'bsnes');
-for (const kind of ['bsnes115.state', 'bsnes115.1-ppuacc.state', 'mercury-performance.state', 'ra114_mercury-accuracy.state', 'bsnes115.bsz']) {
+for (const kind of ['bsnes115.state', 'bsnes115.1-ppuacc.state', 'mercury-performance.state', 'ra114_mercury-accuracy.state', 'bsnes115.bsz',
+                    'bsnesjg.state']) {
   convert(`bsnes ${kind}`, `game.${kind.split('.').pop()}`, read(path.join(bsnes, `REGTEST_MIXED_${kind}`)),
           'game.sfc', read(path.join(zsnes, 'REGTEST_MIXED.sfc')));
 }

@@ -6,7 +6,9 @@
 // 115 core is at hand to measure: neither is read. bsnes 0.059 in
 // Mednafen's snes module keeps the same SMP fields, its timers in 5 bytes
 // each, the sound RAM before its cartridge RAM (so not moved by it), and
-// saves each processor at an instruction's end.
+// saves each processor at an instruction's end. bsnes-jg (bsnes 115's
+// serializer) keeps YA as one word, the flags C first, and the ports the
+// SPC700 wrote in fields of their own before $F8.
 #include "input/bsnes/bsnes_sound.h"
 
 #include <cstddef>
@@ -26,6 +28,18 @@ struct TimerPlaces {
 };
 constexpr TimerPlaces MERCURY_TIMER = {10, 8, 9};
 constexpr TimerPlaces BSNES_059_TIMER = {5, 4, 0};
+constexpr TimerPlaces BSNES_JG_TIMER = {7, 5, 6};   // four stages, the line, enable, target
+
+// The SPC700's fields after its PC (2 bytes), and the I/O bytes after the
+// IPL ROM's flag: $F2, $F8-$F9, and the ports the SPC700 last wrote
+// ($F4-$F7: in the sound RAM where 0 is given).
+struct SmpPlaces {
+    std::size_t a, x, y, sp, flags;
+    bool flags_c_first;  // C Z I H B P V N; else N V P B H I Z C
+    std::size_t dsp_address, aux, spc_ports;
+};
+constexpr SmpPlaces MERCURY_SMP = {2, 3, 4, 5, 6, false, 1, 2, 0};
+constexpr SmpPlaces BSNES_JG_SMP = {2, 4, 3, 5, 6, true, 1, 6, 2};
 
 struct BsnesSoundPlaces {
     std::size_t cartridge_ram;  // the battery RAM, its own size; what lies after it moves by that size
@@ -35,26 +49,26 @@ struct BsnesSoundPlaces {
     std::size_t ipl_rom;        // 1: the IPL ROM shown; then $F2, $F8, $F9
     std::size_t timers;         // a timer every stride bytes
     TimerPlaces timer;
+    SmpPlaces smp;
     std::size_t cpu_ports;      // $2140-$2143 as the 65816 last wrote them
     std::size_t dsp;            // the 128 DSP registers
 };
 
-constexpr std::size_t SMP_A = 2, SMP_X = 3, SMP_Y = 4, SMP_S = 5, SMP_FLAGS = 6;
-constexpr std::size_t SMP_DSP_ADDRESS = 1, SMP_AUX = 2;
 constexpr std::size_t RAM_OUTPUT_PORTS = 0xF4;
 constexpr TimerPlaces NO_TIMER = {0, 0, 0};
 
 constexpr BsnesSoundPlaces Places[BSNES_LAYOUT_COUNT] = {
-    //  cart RAM  kept   apuram  pc      IPL ROM  timers  timer bytes  CPU ports  DSP
-    {600, true, 142350, 142311, 207904, 207908, MERCURY_TIMER, 142050, 287727},  // mercury accuracy
-    {600, true, 142350, 142311, 207904, 207908, MERCURY_TIMER, 142050, 375208},  // mercury balanced
-    {600, false, 0, 0, 0, 0, NO_TIMER, 0, 0},                                     // mercury performance
-    {558, false, 0, 0, 0, 0, NO_TIMER, 0, 0},                                     // bsnes 115, fast PPU
-    {558, false, 0, 0, 0, 0, NO_TIMER, 0, 0},                                     // bsnes 115, accurate PPU
-    {558, false, 0, 0, 0, 0, NO_TIMER, 0, 0},                                     // bsnes 115.1, fast PPU
-    {558, false, 0, 0, 0, 0, NO_TIMER, 0, 0},                                     // bsnes 115.1, accurate PPU
-    {558, false, 0, 0, 0, 0, NO_TIMER, 0, 0},                                     // bsnes-hd
-    {OMNICAT_CARTRIDGE_RAM, true, 131596, 278425, 278464, 278468, BSNES_059_TIMER, 278417, 297094},  // bsnes 0.059 in Mednafen
+    //  cart RAM  kept   apuram  pc      IPL ROM  timers  timer bytes  SMP  CPU ports  DSP
+    {600, true, 142350, 142311, 207904, 207908, MERCURY_TIMER, MERCURY_SMP, 142050, 287727},  // mercury accuracy
+    {600, true, 142350, 142311, 207904, 207908, MERCURY_TIMER, MERCURY_SMP, 142050, 375208},  // mercury balanced
+    {600, false, 0, 0, 0, 0, NO_TIMER, MERCURY_SMP, 0, 0},                                     // mercury performance
+    {558, false, 0, 0, 0, 0, NO_TIMER, MERCURY_SMP, 0, 0},                                     // bsnes 115, fast PPU
+    {558, false, 0, 0, 0, 0, NO_TIMER, MERCURY_SMP, 0, 0},                                     // bsnes 115, accurate PPU
+    {558, false, 0, 0, 0, 0, NO_TIMER, MERCURY_SMP, 0, 0},                                     // bsnes 115.1, fast PPU
+    {558, false, 0, 0, 0, 0, NO_TIMER, MERCURY_SMP, 0, 0},                                     // bsnes 115.1, accurate PPU
+    {558, false, 0, 0, 0, 0, NO_TIMER, MERCURY_SMP, 0, 0},                                     // bsnes-hd
+    {OMNICAT_CARTRIDGE_RAM, true, 131596, 278425, 278464, 278468, BSNES_059_TIMER, MERCURY_SMP, 278417, 297094},  // bsnes 0.059 in Mednafen
+    {558, true, 205040, 131983, 132029, 132037, BSNES_JG_TIMER, BSNES_JG_SMP, 132019, 286968},  // bsnes-jg
 };
 
 }  // namespace
@@ -75,23 +89,23 @@ void take_bsnes_sound(const std::uint8_t* state, BsnesLayout layout, std::size_t
     Sound.ram = place(at.apuram);
     Sound.dsp = place(at.dsp);
     Sound.pc = read_u16le(smp);
-    Sound.a = smp[SMP_A];
-    Sound.x = smp[SMP_X];
-    Sound.y = smp[SMP_Y];
-    Sound.sp = smp[SMP_S];
-    Sound.psw = psw_of_flags(smp + SMP_FLAGS, 1);
+    Sound.a = smp[at.smp.a];
+    Sound.x = smp[at.smp.x];
+    Sound.y = smp[at.smp.y];
+    Sound.sp = smp[at.smp.sp];
+    Sound.psw = at.smp.flags_c_first ? psw_of_flags_c_first(smp + at.smp.flags) : psw_of_flags(smp + at.smp.flags, 1);
     const std::uint8_t* status = place(at.ipl_rom);
     Sound.control = status[0] != 0 ? CONTROL_IPL_ROM : 0;
-    Sound.dsp_address = status[SMP_DSP_ADDRESS];
-    Sound.aux[0] = status[SMP_AUX];
-    Sound.aux[1] = status[SMP_AUX + 1];
+    Sound.dsp_address = status[at.smp.dsp_address];
+    Sound.aux[0] = status[at.smp.aux];
+    Sound.aux[1] = status[at.smp.aux + 1];
     for (int t = 0; t < SOUND_TIMER_COUNT; ++t) {
         const std::uint8_t* timer = place(at.timers) + t * at.timer.stride;
         Sound.control |= timer[at.timer.enable] != 0 ? CONTROL_TIMER_0 << t : 0;
         Sound.timer_target[t] = timer[at.timer.target];
     }
     for (int p = 0; p < SOUND_PORT_COUNT; ++p) {
-        Sound.to_cpu[p] = Sound.ram[RAM_OUTPUT_PORTS + p];
+        Sound.to_cpu[p] = at.smp.spc_ports != 0 ? status[at.smp.spc_ports + p] : Sound.ram[RAM_OUTPUT_PORTS + p];
         Sound.from_cpu[p] = place(at.cpu_ports)[p];
     }
 }

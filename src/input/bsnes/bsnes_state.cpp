@@ -39,6 +39,7 @@ struct BsnesVersion {
 };
 constexpr BsnesVersion BsnesVersions[] = {
     {"115", BSNES_115_FAST, BSNES_115_ACCURATE},
+    {"115", BSNES_115_FAST, BSNES_JG},             // bsnes-jg: told from 115's accurate PPU by its length
     {"115.1", BSNES_1151_FAST, BSNES_1151_ACCURATE},
     {"114.2", BSNES_HD_FAST, BSNES_115_ACCURATE},
     {"114.2", BSNES_115_FAST, BSNES_115_ACCURATE},  // mainline bsnes said 114.2 for a while, with 115's fields
