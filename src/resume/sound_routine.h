@@ -31,7 +31,6 @@ inline constexpr std::size_t SPC_LOADER_MAX = 0xF0 - SPC_LOADER_AT;
 inline constexpr std::uint32_t SPC_BULK_FROM = 0x0100;
 inline constexpr std::size_t SPC_BULK_SIZE = SOUND_RAM_SIZE - SPC_BULK_FROM;
 inline constexpr std::size_t SPC_BULK_GROUP = 3;             // $2141-$2143
-inline constexpr std::size_t SPC_BULK_GROUPS = SPC_BULK_SIZE / SPC_BULK_GROUP;
 inline constexpr std::size_t SPC_BULK_STRIDE = 192;          // bytes the loader's Y reaches before its base moves
 inline constexpr std::size_t SPC_BULK_STRIDES = SPC_BULK_SIZE / SPC_BULK_STRIDE;  // 340
 inline constexpr std::size_t SPC_STRIDE_GROUPS = SPC_BULK_STRIDE / SPC_BULK_GROUP;  // 64

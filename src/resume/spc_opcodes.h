@@ -26,7 +26,6 @@ inline constexpr std::uint8_t SPC_ADDW_YA_DP = 0x7A;     // addw ya,dp
 inline constexpr std::uint8_t SPC_MOVW_DP_YA = 0xDA;     // movw dp,ya
 inline constexpr std::uint8_t SPC_BNE = 0xD0;            // bne rel
 inline constexpr std::uint8_t SPC_BPL = 0x10;            // bpl rel
-inline constexpr std::uint8_t SPC_DBNZ_DP = 0x6E;        // dbnz dp,rel
 inline constexpr std::uint8_t SPC_JMP_ABS = 0x5F;        // jmp !abs
 inline constexpr std::uint8_t SPC_RETI = 0x7F;           // reti: PSW, then PC
 inline constexpr std::uint8_t SPC_MOV_IND_Y_A = 0xD7;    // mov [dp]+y,a
