@@ -34,7 +34,7 @@ bool fixtures_present() { return file_exists(BsnesDir + "/REGTEST_MIXED_bsnes115
 
 // The raw states of each layout read, then the RetroArch files with the raw state each holds.
 const char* const RawKinds[] = {"mercury-accuracy", "mercury-balanced", "mercury-performance", "bsnes115", "bsnes115-ppuacc", "bsnes115.1",
-                                "bsnes115.1-ppuacc", "bsneshd", "bsneshd-ppuacc", "bsnesjg"};
+                                "bsnes115.1-ppuacc", "bsneshd", "bsneshd-ppuacc", "bsnesjg", "bsnes109", "bsnes110", "bsnes110-ppuacc", "bsnes114", "bsnes114-ppuacc"};
 struct Wrapped {
     const char* kind;
     const char* raw;
@@ -127,8 +127,14 @@ TEST(BsnesStates, EachFileThatCannotBeReadIsRefusedWithItsMessage)
         std::function<Bytes()> file;
         std::string message;  // after "ERROR: File [path] "
     };
+    const Bytes old = read_file(BsnesDir + "/REGTEST_MIXED_bsnes109.state");
     const Case cases[] = {
         {"bsnes 114.1", [&] { Bytes f = fast; std::copy_n("114.1", 5, f.begin() + 8); return f; }, version("114.1")},
+        // 109-111's header: the version text at 4, the PPU byte at 532.
+        {"bsnes 109 with its accurate PPU, a layout of its own", [&] { Bytes f = old; f[532] = 0; return f; },
+         version("109 (accurate PPU)")},
+        {"bsnes 108", [&] { Bytes f = old; std::copy_n("108", 3, f.begin() + 4); return f; }, version("108")},
+        {"a bsnes 110 state cut short", [&] { return Bytes(old.begin(), old.begin() + 200000); }, damaged},
         {"a mercury serializer of another version", [&] { Bytes f = mercury; f[4] = 28; return f; },
          version("28 (bsnes-mercury, accuracy profile)")},
         {"an unsynchronized run-ahead state", [&] { Bytes f = fast; f[536] = 0; return f; },
@@ -240,6 +246,9 @@ TEST(BsnesStates, TheInformationModeNamesEachCoreVersionPpuAndContainer)
         {"ra114_mercury-accuracy.state", "Kind:          bsnes-mercury state, accuracy profile, RetroArch RZIP container\n"},
         {"bsnes115.bsz", "Kind:          bsnes state, version 115, fast PPU, the standalone program's .bsz archive\n"},
         {"bsnesjg.state", "Kind:          bsnes-jg state, version 115, accurate PPU\n"},
+        {"bsnes109.state", "Kind:          bsnes state, version 109, fast PPU\n"},
+        {"bsnes110-ppuacc.state", "Kind:          bsnes state, version 110, accurate PPU\n"},
+        {"bsnes114.state", "Kind:          bsnes state, version 112, fast PPU\n"},
     };
     for (const Case& c : cases) {
         const RunResult run = run_program({"--info", BsnesDir + "/REGTEST_MIXED_" + c.kind});

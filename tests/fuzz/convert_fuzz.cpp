@@ -434,7 +434,8 @@ int fuzz_bsnes(std::uint8_t flags, const std::uint8_t* payload, std::size_t payl
     // Mednafen's (fuzz_mednafen).
     constexpr BsnesLayout Own[] = {BSNES_MERCURY_ACCURACY, BSNES_MERCURY_BALANCED, BSNES_MERCURY_PERFORMANCE,
                                    BSNES_115_FAST, BSNES_115_ACCURATE, BSNES_1151_FAST, BSNES_1151_ACCURATE,
-                                   BSNES_HD_FAST, BSNES_JG};
+                                   BSNES_HD_FAST, BSNES_JG, BSNES_110_FAST, BSNES_110_ACCURATE, BSNES_112_FAST,
+                                   BSNES_112_ACCURATE};
     const BsnesLayout layout = Own[(payload[payload_size / 2] >> 3) % (sizeof Own / sizeof Own[0])];
     const BsnesLayoutFacts& facts = BsnesLayouts[layout];
     const std::size_t ram = (flags & 1) ? 0x2000 : 0;
@@ -452,9 +453,15 @@ int fuzz_bsnes(std::uint8_t flags, const std::uint8_t* payload, std::size_t payl
         sha256_text(sha, reinterpret_cast<char*>(state.data() + 8));
         std::memset(state.data() + 584, 0, 16);
         std::memcpy(state.data() + 584, profiles[layout], std::strlen(profiles[layout]));
+    } else if (layout == BSNES_110_FAST || layout == BSNES_110_ACCURATE) {
+        // 109-111's header: the version text at 4, the PPU byte at 532.
+        std::memset(state.data() + 4, 0, 16);
+        std::memcpy(state.data() + 4, "110", 3);
+        state[532] = facts.fast_ppu ? 1 : 0;
     } else {
         const char* version = layout == BSNES_1151_FAST || layout == BSNES_1151_ACCURATE ? "115.1"
                               : layout == BSNES_HD_FAST                                 ? "114.2"
+                              : layout == BSNES_112_FAST || layout == BSNES_112_ACCURATE ? "112"
                                                                                         : "115";
         put32(state, 4, static_cast<std::uint32_t>(state.size()));
         std::memset(state.data() + 8, 0, 16);

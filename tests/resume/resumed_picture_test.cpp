@@ -285,16 +285,20 @@ TEST(ResumedPicture, StatesTheStandaloneMednafenSavedOfTheGameResumeToItsPicture
     }
 }
 
-TEST(ResumedPicture, StatesSupafaustAndBsnesJgSavedResumeToThePicturesOfTheProgramsOwnRuns)
+TEST(ResumedPicture, StatesSupafaustBsnesJgAndOlderBsnesSavedResumeToThePicturesOfTheProgramsOwnRuns)
 {
-    // Supafaust and bsnes-jg have no Debian package: their shared states of
-    // the programs stand in for them, each resumed from the state itself.
+    // Supafaust, bsnes-jg and bsnes 109-114 have no Debian package: their
+    // shared states of the programs stand in for them, each resumed from
+    // the state itself.
     if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
     const std::string mednafen = SAVEMORPH_MEDNAFEN_FIXTURES, bsnes = SAVEMORPH_BSNES_FIXTURES, zsnes = SAVEMORPH_ZSNES_FIXTURES;
     if (!file_exists(mednafen + "/REGTEST_EDGE_supafaust.state")) GTEST_SKIP() << "no Mednafen fixtures at " << mednafen;
     struct Kind { const char* name; std::string folder; const char* suffix; } kinds[] = {
         {"supafaust", mednafen, "_supafaust.state"},
         {"bsnesjg", bsnes, "_bsnesjg.state"},
+        {"bsnes109", bsnes, "_bsnes109.state"},
+        {"bsnes110-ppuacc", bsnes, "_bsnes110-ppuacc.state"},
+        {"bsnes114", bsnes, "_bsnes114.state"},
     };
     TempDir dir;
     for (const char* program : {"EDGE", "IDX8"}) {

@@ -69,6 +69,10 @@ constexpr BsnesSoundPlaces Places[BSNES_LAYOUT_COUNT] = {
     {558, false, 0, 0, 0, 0, NO_TIMER, MERCURY_SMP, 0, 0},                                     // bsnes-hd
     {OMNICAT_CARTRIDGE_RAM, true, 131596, 278425, 278464, 278468, BSNES_059_TIMER, MERCURY_SMP, 278417, 297094},  // bsnes 0.059 in Mednafen
     {558, true, 205040, 131983, 132029, 132037, BSNES_JG_TIMER, BSNES_JG_SMP, 132019, 286968},  // bsnes-jg
+    {553, false, 0, 0, 0, 0, NO_TIMER, MERCURY_SMP, 0, 0},                                     // bsnes 110, fast PPU
+    {553, false, 0, 0, 0, 0, NO_TIMER, MERCURY_SMP, 0, 0},                                     // bsnes 110, accurate PPU
+    {558, false, 0, 0, 0, 0, NO_TIMER, MERCURY_SMP, 0, 0},                                     // bsnes 112, fast PPU
+    {558, false, 0, 0, 0, 0, NO_TIMER, MERCURY_SMP, 0, 0},                                     // bsnes 112, accurate PPU
 };
 
 }  // namespace

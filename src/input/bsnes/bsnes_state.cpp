@@ -43,6 +43,14 @@ constexpr BsnesVersion BsnesVersions[] = {
     {"115.1", BSNES_1151_FAST, BSNES_1151_ACCURATE},
     {"114.2", BSNES_HD_FAST, BSNES_115_ACCURATE},
     {"114.2", BSNES_115_FAST, BSNES_115_ACCURATE},  // mainline bsnes said 114.2 for a while, with 115's fields
+    {"112", BSNES_112_FAST, BSNES_112_ACCURATE},    // bsnes 112-114
+};
+
+// bsnes 109-111's version texts, in their header of their own; 109's
+// accurate PPU is a layout of its own, not read.
+constexpr BsnesVersion OldBsnesVersions[] = {
+    {"110", BSNES_110_FAST, BSNES_110_ACCURATE},    // bsnes 110 and 111
+    {"109", BSNES_110_FAST, BSNES_LAYOUT_COUNT},
 };
 
 // A zero-padded text field of the header, printable or shown as '?'.
@@ -92,8 +100,37 @@ void read_mercury(const std::uint8_t* data, std::size_t size, BsnesState& state)
     }
 }
 
+// A 109-111 state, told by a version text's digit where later ones keep
+// their length (whose low byte is no digit in any layout).
+bool read_old_bsnes(const std::uint8_t* data, std::size_t size, BsnesState& state)
+{
+    if (size < BSNES_OLD_HEADER_SIZE || data[BSNES_OLD_VERSION] < '0' || data[BSNES_OLD_VERSION] > '9') return false;
+    header_text(data + BSNES_OLD_VERSION, BSNES_VERSION_SIZE, state.version);
+    const BsnesVersion* version = nullptr;
+    for (const BsnesVersion& v : OldBsnesVersions) {
+        if (text_is(data + BSNES_OLD_VERSION, BSNES_VERSION_SIZE, v.text)) version = &v;
+    }
+    if (version == nullptr) {
+        state.verdict = BSNES_OTHER_VERSION;
+        return true;
+    }
+    if (data[BSNES_OLD_FAST_PPU] > 1) return true;  // damaged
+    const BsnesLayout layout = data[BSNES_OLD_FAST_PPU] == 1 ? version->fast : version->accurate;
+    if (layout == BSNES_LAYOUT_COUNT) {
+        std::strncat(state.version, " (accurate PPU)", sizeof state.version - std::strlen(state.version) - 1);
+        state.verdict = BSNES_OTHER_VERSION;
+        return true;
+    }
+    if (cartridge_ram_of(size, layout, state.cartridge_ram)) {
+        state.layout = layout;
+        state.verdict = BSNES_READ;
+    }
+    return true;
+}
+
 void read_bsnes(const std::uint8_t* data, std::size_t size, BsnesState& state)
 {
+    if (read_old_bsnes(data, size, state)) return;
     header_text(data + BSNES_VERSION, BSNES_VERSION_SIZE, state.version);
     const bool known = std::any_of(std::begin(BsnesVersions), std::end(BsnesVersions), [data](const BsnesVersion& version) {
         return text_is(data + BSNES_VERSION, BSNES_VERSION_SIZE, version.text);

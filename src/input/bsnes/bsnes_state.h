@@ -30,6 +30,10 @@ inline constexpr std::size_t BSNES_SYNCHRONIZED = 536;   // 1: 1 when saved betw
 inline constexpr std::size_t BSNES_FAST_PPU = 537;       // 1: 1 the fast PPU, 0 the accurate one
 inline constexpr std::size_t BSNES_CARTRIDGE_RAM = 558;  // after 20 bytes of the random generator
 inline constexpr std::size_t BSNES_HEADER_SIZE = 538;
+// bsnes 109-111's header: no length and no synchronize byte.
+inline constexpr std::size_t BSNES_OLD_VERSION = 4;      // 16: "109", "110", zero-padded
+inline constexpr std::size_t BSNES_OLD_FAST_PPU = 532;   // 1: 1 the fast PPU, 0 the accurate one
+inline constexpr std::size_t BSNES_OLD_HEADER_SIZE = 533;
 
 enum BsnesVerdict {
     BSNES_READ,            // the console parts are taken
