@@ -22,6 +22,18 @@ std::uint8_t psw_of_flags(const std::uint8_t* flags, std::size_t stride)
     return psw;
 }
 
+bool echo_area(const std::uint8_t* dsp, std::size_t& from, std::size_t& to)
+{
+    constexpr std::size_t DSP_FLG = 0x6C, DSP_ESA = 0x6D, DSP_EDL = 0x7D;
+    constexpr std::uint8_t FLG_NO_ECHO_WRITES = 0x20;
+    constexpr std::size_t ECHO_DELAY_UNIT = 0x800, ECHO_LENGTH_EMPTY = 4;
+    if ((dsp[DSP_FLG] & FLG_NO_ECHO_WRITES) != 0) return false;
+    const std::size_t delay = dsp[DSP_EDL] & 0x0F;
+    from = std::size_t{dsp[DSP_ESA]} << 8;
+    to = from + (delay == 0 ? ECHO_LENGTH_EMPTY : delay * ECHO_DELAY_UNIT);
+    return true;
+}
+
 std::uint8_t psw_of_flags_c_first(const std::uint8_t* flags)
 {
     constexpr std::uint8_t Order[8] = {PSW_C, PSW_Z, PSW_I, PSW_H, PSW_B, PSW_P, PSW_V, PSW_N};

@@ -73,6 +73,12 @@ std::uint8_t psw_of_flags_c_first(const std::uint8_t* flags);
 // The voices sounding: those whose envelope ($x8) is above zero.
 std::uint8_t sounding_voices(const std::uint8_t* dsp);
 
+// The echo area the DSP writes, as its registers set it: from ESA ($6D) x
+// 256, EDL ($7D, low 4 bits) x 2 KiB long, 4 bytes for 0; `to` may pass
+// $FFFF, where the area wraps to $0000. False while FLG ($6C) bit 5 holds
+// echo writes off: then the area is no echo's.
+bool echo_area(const std::uint8_t* dsp, std::size_t& from, std::size_t& to);
+
 // The voices a restore keys on: those sounding (as the reader gives them,
 // else by their envelopes), less those KOFF ($5C) holds off.
 std::uint8_t voices_to_key_on(const SoundParts& sound);

@@ -51,10 +51,6 @@ struct Spc {
 
 constexpr std::uint8_t DSP_KON = 0x4C;
 constexpr std::uint8_t DSP_FLG = 0x6C;
-constexpr std::uint8_t DSP_ESA = 0x6D;   // the echo area's page
-constexpr std::uint8_t DSP_EDL = 0x7D;   // its length, 2 KiB a step (4 bytes for 0)
-constexpr std::size_t ECHO_DELAY_UNIT = 0x800;
-constexpr std::size_t ECHO_LENGTH_EMPTY = 4;
 constexpr std::size_t FILL_UNROLL = 16;       // stores a pass of the fill loop; a block is 2 passes
 static_assert(SPC_FILL_BLOCK % FILL_UNROLL == 0);
 constexpr std::uint8_t FLG_NO_ECHO_WRITES = 0x20;
@@ -254,22 +250,10 @@ std::uint16_t place_return(const SoundParts& sound, std::uint8_t* ram)
     return static_cast<std::uint16_t>(code);
 }
 
-// The state's echo area, where the DSP writes its echo (FLG's bit 5
-// clear): what it holds is rewritten within the echo's delay, so it is
-// given silent, which the loader fills fast; none when the echo does not
-// write.
-bool echo_area(const std::uint8_t* dsp, std::size_t& from, std::size_t& to)
-{
-    if ((dsp[DSP_FLG] & FLG_NO_ECHO_WRITES) != 0) return false;
-    const std::size_t delay = dsp[DSP_EDL] & 0x0F;
-    from = std::size_t{dsp[DSP_ESA]} << 8;
-    to = from + (delay == 0 ? ECHO_LENGTH_EMPTY : delay * ECHO_DELAY_UNIT);
-    return true;
-}
-
 // Step 3's groups: each stride's header, and a sent stride's bytes. A
 // stride whose blocks each hold one value, of two at most, is filled by
-// the loader; a block within the echo area counts as zeros.
+// the loader; a block within the state's echo area counts as zeros: what
+// it holds is rewritten within the echo's delay, so it is given silent.
 void pack_bulk(SoundPlan& plan, bool echo, std::size_t echo_from, std::size_t echo_to)
 {
     std::uint8_t* out = plan.bulk;

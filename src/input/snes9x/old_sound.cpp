@@ -25,22 +25,14 @@ std::uint8_t Ram[SOUND_RAM_SIZE];
 constexpr std::uint16_t EXTRA_RAM_AT = 0xFFC0;
 constexpr std::size_t RAM_OUTPUT_PORTS = 0xF4, RAM_DSP_ADDRESS = 0xF2, RAM_AUX = 0xF8, RAM_TARGETS = 0xFA;
 constexpr std::uint8_t PSW_KEPT_IN_P = PSW_P | PSW_B | PSW_H | PSW_I;
-// The DSP's echo: FLG ($6C) bit 5 holds its writes off; the area starts at
-// ESA ($6D) x 256 and is EDL ($7D, low 4 bits) x 2 KiB long, 4 bytes when 0.
-constexpr std::size_t DSP_FLG = 0x6C, DSP_ESA = 0x6D, DSP_EDL = 0x7D;
-constexpr std::uint8_t FLG_NO_ECHO_WRITES = 0x20;
-constexpr std::size_t ECHO_DELAY_UNIT = 0x800, ECHO_LENGTH_EMPTY = 4;
-
 void silence_echo_area(const std::uint8_t* dsp)
 {
-    if ((dsp[DSP_FLG] & FLG_NO_ECHO_WRITES) != 0) return;
-    const std::size_t delay = dsp[DSP_EDL] & 0x0F;
-    const std::size_t length = delay == 0 ? ECHO_LENGTH_EMPTY : delay * ECHO_DELAY_UNIT;
-    const std::size_t start = std::size_t{dsp[DSP_ESA]} << 8;
+    std::size_t from = 0, to = 0;
+    if (!echo_area(dsp, from, to)) return;
     // The area wraps at the end of the 64 KiB.
-    const std::size_t first = std::min(length, SOUND_RAM_SIZE - start);
-    std::memset(Ram + start, 0, first);
-    std::memset(Ram, 0, length - first);
+    const std::size_t first = std::min(to, SOUND_RAM_SIZE) - from;
+    std::memset(Ram + from, 0, first);
+    std::memset(Ram, 0, to - from - first);
 }
 
 }  // namespace
