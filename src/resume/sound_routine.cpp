@@ -212,19 +212,23 @@ void assemble_tail(const SoundParts& sound, const SoundPlan& plan, std::uint16_t
     s.op(SPC_INC_Y);                                    // inc y
     s.op8(SPC_CMP_X_IMM, SPC_PAGE_ZERO_SIZE);           // cmp x,#$F0
     s.branch(SPC_BNE, next);                            // bne: page 0 goes on
-    // Every byte and register is the state's now: the sounding voices are
-    // keyed on, and then the output opens (the state's FLG clears the mute
-    // that held it silent while the echo area was being overwritten).
-    s.set(SPC_DSP_ADDRESS, DSP_KON);                    // mov $F2,#KON
-    s.set(SPC_DSP_DATA, voices_to_key_on(sound));      // mov $F3,#voices
-    s.set(SPC_DSP_ADDRESS, DSP_FLG);                    // mov $F2,#FLG
-    s.set(SPC_DSP_DATA, sound.dsp[DSP_FLG]);            // mov $F3,#flags
-    s.set(SPC_DSP_ADDRESS, sound.dsp_address);          // mov $F2,#address
     // The 65816 has written $2141-$2143; $2140 last.
     const std::size_t go = s.size;
     s.op88(SPC_CMP_DP_IMM, plan.ports[0], SPC_PORT_0);        // cmp $F4,#byte
     s.branch(SPC_BNE, go);                              // bne: not yet
     s.set(SPC_PORT_0, sound.to_cpu[0]);                 // mov $F4,#byte
+    // Every byte and register is the state's now: the sounding voices are
+    // keyed on, and then the output opens (the state's FLG clears the mute
+    // that held it silent while the echo area was being overwritten). Only
+    // now, a few instructions before the return: where the state's echo
+    // writes are on, its echo area may cover this tail and the return (a
+    // power-on FLG, ESA and EDL of random bytes do), and the DSP writes
+    // it from then on.
+    s.set(SPC_DSP_ADDRESS, DSP_KON);                    // mov $F2,#KON
+    s.set(SPC_DSP_DATA, voices_to_key_on(sound));      // mov $F3,#voices
+    s.set(SPC_DSP_ADDRESS, DSP_FLG);                    // mov $F2,#FLG
+    s.set(SPC_DSP_DATA, sound.dsp[DSP_FLG]);            // mov $F3,#flags
+    s.set(SPC_DSP_ADDRESS, sound.dsp_address);          // mov $F2,#address
     s.op8(SPC_MOV_X_IMM, sound.sp - RETURN_FRAME_SIZE); // mov x,#sp-3
     s.op(SPC_MOV_SP_X);                                 // mov sp,x
     s.op8(SPC_MOV_A_IMM, sound.a);                      // mov a,#a
@@ -250,10 +254,21 @@ std::uint16_t place_return(const SoundParts& sound, std::uint8_t* ram)
     return static_cast<std::uint16_t>(code);
 }
 
+// Whether sound RAM [from, to) holds what the restore itself runs: the
+// tail, or the return (its code and the frame it pulls, below the game's
+// SP, wrapping within the stack page).
+bool holds_restore_code(std::size_t from, std::size_t to)
+{
+    constexpr std::size_t STACK_PAGE = 0x0100, STACK_PAGE_END = 0x0200;
+    return to > SPC_TAIL_AT || (from < STACK_PAGE_END && to > STACK_PAGE);
+}
+
 // Step 3's groups: each stride's header, and a sent stride's bytes. A
 // stride whose blocks each hold one value, of two at most, is filled by
 // the loader; a block within the state's echo area counts as zeros: what
 // it holds is rewritten within the echo's delay, so it is given silent.
+// The echo area may cover the tail and the return (ESA $E0 with EDL 4 ends
+// at $FFFF): a block that holds them is sent as it is.
 void pack_bulk(SoundPlan& plan, bool echo, std::size_t echo_from, std::size_t echo_to)
 {
     std::uint8_t* out = plan.bulk;
@@ -265,7 +280,8 @@ void pack_bulk(SoundPlan& plan, bool echo, std::size_t echo_from, std::size_t ec
         for (std::size_t b = 0; b < SPC_STRIDE_BLOCKS && kind != SPC_STRIDE_SENT; ++b) {
             const std::size_t from = at + b * SPC_FILL_BLOCK;
             const std::uint8_t* bytes = plan.ram + from;
-            const bool in_echo = echo && from >= echo_from && from + SPC_FILL_BLOCK <= echo_to;
+            const bool in_echo = echo && from >= echo_from && from + SPC_FILL_BLOCK <= echo_to &&
+                                 !holds_restore_code(from, from + SPC_FILL_BLOCK);
             const bool one_value = std::all_of(bytes, bytes + SPC_FILL_BLOCK, [bytes](std::uint8_t v) { return v == bytes[0]; });
             const std::uint8_t value = in_echo ? 0x00 : bytes[0];
             std::size_t n = 0;

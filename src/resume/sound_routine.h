@@ -15,10 +15,12 @@
 //    the echo area, given silent (the DSP rewrites it within the echo's
 //    delay).
 // 4. To the tail, a byte a handshake: page 0, $00-$EF, over the loader.
-//    The tail then keys the sounding voices on, gives FLG the state's value
-//    (the output opens, and echo writes go on), waits until $2140 holds the game's own byte (the 65816 writes
-//    $2141-$2143 first), sets the SPC700's registers and returns into the
-//    game through the return, which sets $F1 and pulls PSW and PC.
+//    The tail then waits until $2140 holds the game's own byte (the 65816
+//    writes $2141-$2143 first), keys the sounding voices on, gives FLG the
+//    state's value (the output opens, and echo writes go on: last, as the
+//    echo area may cover the tail and the return), sets the SPC700's
+//    registers and returns into the game through the return, which sets
+//    $F1 and pulls PSW and PC.
 #pragma once
 
 #include <cstddef>
