@@ -22,6 +22,7 @@ inline constexpr char MSG_MESEN_S_STATE[] =
     "\nERROR: File [%s] is a Mesen-S state of version %s, which this program cannot read.\n";
 inline constexpr char MSG_OTHER_ARES_VERSION[] =
     "\nERROR: File [%s] is an ares state of version %s, which this program cannot read.\n";
+inline constexpr char MSG_DAMAGED_ARES_STATE[] = "\nERROR: File [%s] is a damaged ares state.\n";
 inline constexpr char MSG_OTHER_MESEN2_FORMAT[] =
     "\nERROR: File [%s] is a Mesen2 state of format %d, which this program cannot read.\n";
 inline constexpr char MSG_MESEN2_OTHER_CONSOLE[] =

@@ -42,8 +42,11 @@ void describe_mesen2(const StateFile& file, StateFacts& facts)
 {
     describe_mesen2_state(read_mesen2_state(file.core.data, file.core.size), container_words(file.core), facts);
 }
-int load_ares(const char* path, const StateFile& file) { return load_ares_state(path, file.core); }
-void describe_ares(const StateFile& file, StateFacts& facts) { describe_ares_state(file.core, facts); }
+int load_ares(const char* path, const StateFile& file) { return load_ares_state(path, file.core, file.unwrap); }
+void describe_ares(const StateFile& file, StateFacts& facts)
+{
+    describe_ares_state(read_ares_state(file.core, file.unwrap), facts);
+}
 
 int load_snes9x2002(const char* path, const StateFile& file) { return load_snes9x2002_state(path, file.core, file.unwrap); }
 void describe_snes9x2002(const StateFile& file, StateFacts& facts)

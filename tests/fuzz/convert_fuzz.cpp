@@ -430,12 +430,12 @@ int fuzz_snes9x(std::uint8_t flags, const std::uint8_t* payload, std::size_t pay
 
 int fuzz_bsnes(std::uint8_t flags, const std::uint8_t* payload, std::size_t payload_size)
 {
-    // The layouts of the family's own files; bsnes 0.059's comes only inside
-    // Mednafen's (fuzz_mednafen).
+    // The layouts of the family's own files, and ares's; bsnes 0.059's
+    // comes only inside Mednafen's (fuzz_mednafen).
     constexpr BsnesLayout Own[] = {BSNES_MERCURY_ACCURACY, BSNES_MERCURY_BALANCED, BSNES_MERCURY_PERFORMANCE,
                                    BSNES_115_FAST, BSNES_115_ACCURATE, BSNES_1151_FAST, BSNES_1151_ACCURATE,
                                    BSNES_HD_FAST, BSNES_JG, BSNES_110_FAST, BSNES_110_ACCURATE, BSNES_112_FAST,
-                                   BSNES_112_ACCURATE};
+                                   BSNES_112_ACCURATE, ARES_125};
     const BsnesLayout layout = Own[(payload[payload_size / 2] >> 3) % (sizeof Own / sizeof Own[0])];
     const BsnesLayoutFacts& facts = BsnesLayouts[layout];
     const std::size_t ram = (flags & 1) ? 0x2000 : 0;
@@ -453,6 +453,11 @@ int fuzz_bsnes(std::uint8_t flags, const std::uint8_t* payload, std::size_t payl
         sha256_text(sha, reinterpret_cast<char*>(state.data() + 8));
         std::memset(state.data() + 584, 0, 16);
         std::memcpy(state.data() + 584, profiles[layout], std::strlen(profiles[layout]));
+    } else if (layout == ARES_125) {
+        // The synchronize byte at 4, the version text at 5.
+        state[4] = 1;
+        std::memset(state.data() + 5, 0, 16);
+        std::memcpy(state.data() + 5, "125", 3);
     } else if (layout == BSNES_110_FAST || layout == BSNES_110_ACCURATE) {
         // 109-111's header: the version text at 4, the PPU byte at 532.
         std::memset(state.data() + 4, 0, 16);
@@ -470,7 +475,8 @@ int fuzz_bsnes(std::uint8_t flags, const std::uint8_t* payload, std::size_t payl
         state[537] = facts.fast_ppu ? 1 : 0;
     }
     std::vector<std::uint8_t> file;
-    switch ((flags >> 4) & 3) {
+    // ares writes its state as it is: no .bst or .bsz.
+    switch (layout == ARES_125 ? (flags >> 4) & 1 : (flags >> 4) & 3) {
     case 0: file = state; break;
     case 1: file = rzip_of(rastate_of(state), 0x10000); break;
     case 2: file = bst_of(state); break;

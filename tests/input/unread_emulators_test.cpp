@@ -1,5 +1,5 @@
 // States of emulators whose readers are still to come, as users have them:
-// ares's own file and the Mesen-S core's, raw and in RetroArch's
+// ares v127 and later, and the Mesen-S core's, raw and in RetroArch's
 // containers, are named as theirs, with their version, in every mode, and
 // nothing is written.
 #include <gtest/gtest.h>
@@ -35,11 +35,10 @@ TEST(UnreadEmulators, AresAndMesenSStatesAreNamedAsTheirsWithTheirVersion)
         const char* kind;     // the Kind: line's value
     };
     const Case cases[] = {
-        {"ares 126", ares_state, "is an ares state of version 125, which this program cannot read.", "ares state, version 125"},
-        {"ares 126 in RetroArch's container", rastate_of(ares_state),
-         "is an ares state of version 125, which this program cannot read.", "ares state, version 125, RetroArch container"},
         {"a later ares", later_ares, "is an ares state of version v143.1, which this program cannot read.",
          "ares state, version v143.1"},
+        {"a later ares in RetroArch's container", rastate_of(later_ares),
+         "is an ares state of version v143.1, which this program cannot read.", "ares state, version v143.1, RetroArch container"},
         {"the Mesen-S core", mesen_s_state,
          "is a Mesen-S state of version 0.4.0 (format 9), which this program cannot read.",
          "Mesen-S state, version 0.4.0 (format 9)"},

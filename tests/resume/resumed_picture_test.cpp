@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "support/files.h"
 #include "support/mednafen_files.h"
@@ -313,6 +315,48 @@ TEST(ResumedPicture, StatesSupafaustBsnesJgAndOlderBsnesSavedResumeToThePictures
             const CoreRun resumed = run_on_snes_core(read_file(out), RESUMED_FRAMES + 60);
             ASSERT_TRUE(resumed.ran) << resumed.error;
             const std::size_t differ = differing_pixels(plain.last_frame, resumed.last_frame);
+            EXPECT_EQ(differ, 0u) << label << (differ ? keep_pictures(label, plain.last_frame, resumed.last_frame) : "");
+        }
+    }
+}
+
+TEST(ResumedPicture, StatesAresSavedOfTheProgramsHereAndInTheSharedFilesResumeToTheirPictures)
+{
+    // Debian's ares saves each program under the virtual display with its
+    // quick-save key; its files, and the shared ones of ares v126, resume
+    // to the pictures of the programs' own runs.
+    if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
+    const std::string ares = SAVEMORPH_ARES_FIXTURES, zsnes = SAVEMORPH_ZSNES_FIXTURES;
+    if (!file_exists(ares + "/REGTEST_EDGE_ares.state")) GTEST_SKIP() << "no ares fixtures at " << ares;
+    TempDir dir;
+    bool saved_here = true;
+    for (const char* program : {"EDGE", "IDX8"}) {
+        const std::string rom = zsnes + "/REGTEST_" + std::string(program) + ".sfc";
+        std::vector<std::pair<std::string, std::string>> states = {{std::string("shared-") + program,
+                                                                    ares + "/REGTEST_" + std::string(program) + "_ares.state"}};
+        const std::string own = dir.path(std::string(program) + ".bs1");
+        if (saved_here) {
+            const RunResult saved = save_with_real_ares(dir.path(std::string("ares-") + program), rom, own);
+            saved_here = saved.exit_status != 77;
+            if (!saved_here) std::printf("ares states were not made here: %s", saved.output.c_str());
+            if (saved_here) {
+                ASSERT_EQ(saved.exit_status, 0) << program << ": " << saved.output << saved.errors;
+                states.emplace_back(std::string("ares-") + program, own);
+            }
+        }
+        const CoreRun plain = run_on_snes_core(read_file(rom), PLAIN_FRAMES);
+        ASSERT_TRUE(plain.ran) << plain.error;
+        for (const auto& [label, state] : states) {
+            const std::string out = dir.path(label + ".sfc");
+            const RunResult made = run_program({"--resume-rom", state, rom, out});
+            ASSERT_EQ(made.exit_status, 0) << label << ": " << made.output;
+            EXPECT_EQ(read_file(out).size(), 0x100000u) << label << ": no sound processor in the image";
+            const CoreRun resumed = run_on_snes_core(read_file(out), RESUMED_FRAMES + 60);
+            ASSERT_TRUE(resumed.ran) << resumed.error;
+            const std::size_t differ = differing_pixels(plain.last_frame, resumed.last_frame);
+            // The state made here beside the pictures, for the reader.
+            if (differ) std::filesystem::copy_file(state, SAVEMORPH_PICTURE_DIR "/" + label + ".bs1",
+                                                   std::filesystem::copy_options::overwrite_existing);
             EXPECT_EQ(differ, 0u) << label << (differ ? keep_pictures(label, plain.last_frame, resumed.last_frame) : "");
         }
     }

@@ -270,6 +270,34 @@ TEST(ResumedSound, AStateTheStandaloneMednafenSavedWithItsSoundResumesWithItAndI
     }
 }
 
+TEST(ResumedSound, AStateDebiansAresSavedWithItsSoundResumesWithItAndItsBatteryRam)
+{
+    // ares runs the game under the virtual display, its output off, and
+    // saves slot 1 with F2 a few seconds in, unthrottled, at a moment the
+    // test does not know: the own run is searched for it.
+    if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
+    const SoundGame game = build_sound_game(ROM_LOW);
+    TempDir dir;
+    write_file(dir.path("game.sfc"), game.rom);
+    const std::string state = dir.path("game.bs1"), out = dir.path("out.sfc");
+    const RunResult saved = save_with_real_ares(dir.path("ares"), dir.path("game.sfc"), state);
+    if (saved.exit_status == 77) GTEST_SKIP() << saved.output;
+    ASSERT_EQ(saved.exit_status, 0) << saved.output << saved.errors;
+    constexpr int OWN_FRAMES = 1500;
+    const CoreRun own = run_on_snes_core(game.rom, OWN_FRAMES);
+    ASSERT_TRUE(own.ran) << own.error;
+    const RunResult made = run_program({"--resume-rom", state, dir.path("game.sfc"), out});
+    ASSERT_EQ(made.exit_status, 0) << made.output;
+    EXPECT_EQ(read_file(out).size(), 0x100000u) << "no sound processor in the image";
+    // The battery RAM lies before the processor, at 553; WRAM 98 bytes on.
+    constexpr std::size_t BATTERY_RAM = 553, WRAM = BATTERY_RAM + SOUND_GAME_SRAM + 98;
+    const Bytes bytes = read_file(state);
+    ASSERT_EQ(bytes.size(), 265948u + SOUND_GAME_SRAM);
+    EXPECT_EQ(first_difference(read_file(dir.path("out.srm")),
+                               Bytes(bytes.begin() + BATTERY_RAM, bytes.begin() + BATTERY_RAM + SOUND_GAME_SRAM)), "");
+    expect_the_games_sound("ares", out, own.loudness, 30, OWN_FRAMES - COMPARED_FRAMES - 2, bytes[WRAM + SOUND_GAME_COUNTER]);
+}
+
 TEST(ResumedSound, TheOlderSoundCodesAndMednafensSnesModulesStatesResumeWithTheirSound)
 {
     // Their own files of the sound game (tests/data): the old sound code of
@@ -297,8 +325,10 @@ TEST(ResumedSound, TheOlderSoundCodesAndMednafensSnesModulesStatesResumeWithThei
         {"snes9x-cores/SOUNDGAME_ECHO_s9x2002-armhf.state", SOUND_WITH_ECHO, SAVED_AT - NEAR, SAVED_AT + NEAR},
         {"mednafen/SOUNDGAME_LOROM_mednafen-snes.mc0", SOUND_WITHOUT_ECHO, 30, OWN_FRAMES - COMPARED_FRAMES - 2},
         {"mednafen/SOUNDGAME_ECHO_mednafen-snes.mc0", SOUND_WITH_ECHO, 30, OWN_FRAMES - COMPARED_FRAMES - 2},
-        // bsnes-jg's, saved at frame 400 of its run.
+        // bsnes-jg's, saved at frame 400 of its run; ares v126's, well over
+        // a thousand frames in, at a moment not known.
         {"bsnes/SOUNDGAME_bsnesjg.state", SOUND_WITHOUT_ECHO, 400 - NEAR, 400 + NEAR},
+        {"ares/SOUNDGAME_ares.state", SOUND_WITHOUT_ECHO, 30, OWN_FRAMES - COMPARED_FRAMES - 2},
     };
     TempDir dir;
     std::vector<double> own[2];

@@ -157,3 +157,10 @@ RunResult save_with_real_mednafen(const std::string& scratch, const std::string&
     options.program = SAVEMORPH_SOURCE_DIR "/tests/mednafen/save_with_mednafen.sh";
     return run_program({scratch, rom, module, state}, options);
 }
+
+RunResult save_with_real_ares(const std::string& scratch, const std::string& rom, const std::string& state)
+{
+    RunOptions options;
+    options.program = SAVEMORPH_SOURCE_DIR "/tests/ares/save_with_ares.sh";
+    return run_program({scratch, rom, state}, options);
+}

@@ -54,3 +54,9 @@ RunResult save_with_real_zsnes(const std::string& scratch, const std::string& ro
 // where the machine has no Mednafen.
 RunResult save_with_real_mednafen(const std::string& scratch, const std::string& rom, const std::string& module,
                                   const std::string& state);
+
+// Debian's ares runs ROM under a virtual display and saves slot 1 with F2,
+// bound in the settings beside its copy in `scratch`, to `state`
+// (tests/ares/save_with_ares.sh): status 0, or 77 with the reason where
+// the machine has no ares.
+RunResult save_with_real_ares(const std::string& scratch, const std::string& rom, const std::string& state);

@@ -159,15 +159,17 @@ void take_ppu_page()
               bit(BF_INTERLACE, 0);                                                                  // $2133
 }
 
-// HTIME as the console holds it: bsnes keeps (HTIME + 1) x 4.
+// HTIME as the console holds it: bsnes and ares keep (HTIME + 1) x 4.
 std::uint32_t htime()
 {
     const std::uint32_t kept_value = field(BF_HTIME);
-    if (BsnesLayouts[Layout].family != FAMILY_BSNES) return kept_value;
+    const BsnesFamily family = BsnesLayouts[Layout].family;
+    if (family != FAMILY_BSNES && family != FAMILY_ARES) return kept_value;
     return (kept_value / 4 - 1) & 0x1FF;
 }
 
-// bsnes-mercury keeps the ROM's access cycles: 6 for fast ROM, 8 for slow.
+// bsnes-mercury, bsnes 0.059 and ares keep the ROM's access cycles: 6 for
+// fast ROM, 8 for slow.
 constexpr std::uint32_t MERCURY_FAST_ROM_CYCLES = 6;
 
 void take_cpu_page()

@@ -8,7 +8,8 @@
 // each, the sound RAM before its cartridge RAM (so not moved by it), and
 // saves each processor at an instruction's end. bsnes-jg (bsnes 115's
 // serializer) keeps YA as one word, the flags C first, and the ports the
-// SPC700 wrote in fields of their own before $F8.
+// SPC700 wrote in fields of their own before $F8; ares keeps its SMP the
+// same way, after the CPU's DMA channels, and its sound RAM with the DSP.
 #include "input/bsnes/bsnes_sound.h"
 
 #include <cstddef>
@@ -73,6 +74,7 @@ constexpr BsnesSoundPlaces Places[BSNES_LAYOUT_COUNT] = {
     {553, false, 0, 0, 0, 0, NO_TIMER, MERCURY_SMP, 0, 0},                                     // bsnes 110, accurate PPU
     {558, false, 0, 0, 0, 0, NO_TIMER, MERCURY_SMP, 0, 0},                                     // bsnes 112, fast PPU
     {558, false, 0, 0, 0, 0, NO_TIMER, MERCURY_SMP, 0, 0},                                     // bsnes 112, accurate PPU
+    {553, true, 199683, 131990, 132048, 132056, BSNES_JG_TIMER, BSNES_JG_SMP, 132038, 265219},  // ares 125
 };
 
 }  // namespace
