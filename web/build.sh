@@ -11,7 +11,9 @@ cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs   # the optimizer's acorn, from Debian's node packages
 [ -d web/node_modules/fflate ] && [ -d web/node_modules/terser ] || (cd web && npm ci --no-audit --no-fund >/dev/null)
 # Built for size: the module is most of the page.
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DSAVEMORPH_TESTS=OFF -DSAVEMORPH_WERROR=ON >/dev/null
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" \
+  -DCMAKE_EXE_LINKER_FLAGS_MINSIZEREL=-Oz \
+  -DSAVEMORPH_TESTS=OFF -DSAVEMORPH_WERROR=ON >/dev/null
 cmake --build build-web -j --target savemorph_web >/dev/null
 mkdir -p build/site
 NODE_PATH=web/node_modules node - <<'NODE'

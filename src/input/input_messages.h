@@ -20,6 +20,8 @@ inline constexpr char MSG_DAMAGED_BSNES_STATE[] = "\nERROR: File [%s] is a damag
 // %s is the version, and the format after it: "0.4.0 (format 9)".
 inline constexpr char MSG_MESEN_S_STATE[] =
     "\nERROR: File [%s] is a Mesen-S state of version %s, which this program cannot read.\n";
+inline constexpr char MSG_DAMAGED_MESEN_S_STATE[] = "\nERROR: File [%s] is a damaged Mesen-S state.\n";
+inline constexpr char MSG_MESEN_S_GAME_BOY[] = "\nERROR: File [%s] is a Mesen-S state of a Game Boy game.\n";
 inline constexpr char MSG_OTHER_ARES_VERSION[] =
     "\nERROR: File [%s] is an ares state of version %s, which this program cannot read.\n";
 inline constexpr char MSG_DAMAGED_ARES_STATE[] = "\nERROR: File [%s] is a damaged ares state.\n";

@@ -9,6 +9,7 @@
 #include "input/bsnes/bsnes_state.h"
 #include "input/mednafen/mednafen_state.h"
 #include "input/mesen2/mesen2_state.h"
+#include "input/mesen2/mesen_s_state.h"
 #include "input/snes9x/snes9x2002_state.h"
 #include "input/snes9x/snes9x2005_state.h"
 #include "input/snes9x/snes9x_state.h"
@@ -41,6 +42,11 @@ int load_mesen2(const char* path, const StateFile& file) { return load_mesen2_st
 void describe_mesen2(const StateFile& file, StateFacts& facts)
 {
     describe_mesen2_state(read_mesen2_state(file.core.data, file.core.size), container_words(file.core), facts);
+}
+int load_mesen_s(const char* path, const StateFile& file) { return load_mesen_s_state(path, file.core, file.unwrap); }
+void describe_mesen_s(const StateFile& file, StateFacts& facts)
+{
+    describe_mesen_s_state(read_mesen_s_state(file.core, file.unwrap), facts);
 }
 int load_ares(const char* path, const StateFile& file) { return load_ares_state(path, file.core, file.unwrap); }
 void describe_ares(const StateFile& file, StateFacts& facts)
@@ -82,7 +88,7 @@ constexpr EmulatorRow EmulatorRows[] = {
     {EMULATOR_SNES9X,  true,       holds_snes9x_state,  false, load_snes9x, describe_snes9x},  // "#!s9xsnp:"
     {EMULATOR_ARES,    true,       holds_ares_state,    false, load_ares,   describe_ares},    // "BST1", 0 or 1, "125"
     {EMULATOR_BSNES,   true,       holds_bsnes_state,   false, load_bsnes,  describe_bsnes},   // "BST1", a .bst, a .bsz
-    {EMULATOR_MESEN_S, true,       holds_mesen_s_state, false, load_mesen2, describe_mesen2},  // "MSS", version 0.x
+    {EMULATOR_MESEN_S, true,       holds_mesen_s_state, false, load_mesen_s, describe_mesen_s},  // "MSS", version 0.x
     {EMULATOR_MESEN2,  false,      holds_mesen2_state,  false, load_mesen2, describe_mesen2},  // "MSS"
     {EMULATOR_SNES9X2002, true,    holds_snes9x2002_state, false, load_snes9x2002, describe_snes9x2002},  // "#!snes9x:"
     {EMULATOR_MEDNAFEN, true,      holds_mednafen_state, false, load_mednafen, describe_mednafen},  // "MDFNSVST", "MDFNRINP"

@@ -113,6 +113,8 @@ TEST(AresStates, EachFileThatCannotBeReadIsRefusedWithItsMessageInEveryMode)
         // v127 adds the accurate-PPU byte at 533; later ones say "v131", "v143.1", "v146".
         {"ares v127", [&] { return with_version("127"); }, version("127"), other},
         {"ares v148", [&] { return with_version("v146"); }, version("v146"), other},
+        {"ares v144 in RetroArch's compressed container", [&] { return rzip_of(rastate_of(with_version("v143.1"))); },
+         version("v143.1"), other},
         {"a run-ahead state", [&] { Bytes f = mixed; f[SYNCHRONIZE] = 0; return f; },
          version("125 (an unsynchronized run-ahead state)"), other},
         {"a state cut short", [&] { return Bytes(mixed.begin(), mixed.begin() + 200000); }, damaged, length},

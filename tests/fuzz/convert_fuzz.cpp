@@ -16,6 +16,7 @@
 #include "input/bsnes/bsnes_layout.h"
 #include "input/mednafen/mednafen_entries.h"
 #include "input/mesen2/mesen2_keys.h"
+#include "input/mesen2/mesen_s_layout.h"
 #include "rom/crc32.h"
 #include "rom/rom_cartridge.h"
 #include "rom/rom_header.h"
@@ -251,8 +252,12 @@ int fuzz_bsnes(std::uint8_t flags, const std::uint8_t* payload, std::size_t payl
 // When they are 0x1E, a Mesen2 state: every key the reader needs, of its
 // size, its value tiled from the payload, a key the reader does not know
 // among them where flag bit 0 says, in a zlib body under the header; cut
-// short or spoiled in one byte where bit 6 says.
+// short or spoiled in one byte where bit 6 says. With flag bit 7, a Mesen-S
+// state instead: its eight components of their lengths tiled from the
+// payload, their arrays' counts in place, 8 KiB of battery RAM where bit 0
+// says, raw or (bit 5) in RZIP around RASTATE.
 int fuzz_mesen2(std::uint8_t flags, const std::uint8_t* payload, std::size_t payload_size);
+int fuzz_mesen_s(std::uint8_t flags, const std::uint8_t* payload, std::size_t payload_size);
 
 // When they are 0x1D, a state of the snes9x2005 cores instead: the
 // structures of the build that flag bits 4-5 pick, tiled from the payload,
@@ -502,8 +507,49 @@ int fuzz_bsnes(std::uint8_t flags, const std::uint8_t* payload, std::size_t payl
     return 0;
 }
 
+int fuzz_mesen_s(std::uint8_t flags, const std::uint8_t* payload, std::size_t payload_size)
+{
+    std::vector<std::uint8_t> file = {'M', 'S', 'S'};
+    auto put = [&file](std::uint32_t value) { for (int i = 0; i < 4; ++i) file.push_back(static_cast<std::uint8_t>(value >> (8 * i))); };
+    put(0x00000400);  // 0.4.0
+    put(9);           // format
+    file.insert(file.end(), MESEN_S_SHA1_SIZE, 'X');
+    file.push_back(0);  // no Game Boy game
+    put(8);
+    file.insert(file.end(), {'G', 'A', 'M', 'E', '.', 's', 'f', 'c'});
+    const std::uint32_t ram = (flags & 1) ? 0x2000 : 0;
+    std::size_t at[MESEN_S_COMPONENT_COUNT] = {};
+    std::size_t tiled = 0;
+    for (int c = 0; c < MESEN_S_COMPONENT_COUNT; ++c) {
+        const std::uint32_t length = c == MSC_CARTRIDGE ? 4 + ram : c == MSC_CONTROLLERS ? 83 : MesenSLengths[c];
+        put(length);
+        at[c] = file.size();
+        for (std::uint32_t i = 0; i < length; ++i) file.push_back(payload[(tiled++) % payload_size]);
+    }
+    auto put_at = [&file](std::size_t where, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) file[where + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+    };
+    for (const MesenSCount& count : MesenSCounts) put_at(at[count.component] + count.offset, count.count);
+    put_at(at[MSC_CARTRIDGE] + MESEN_S_SAVE_RAM_COUNT, ram);
+    const std::vector<std::uint8_t> wram(file.begin() + static_cast<long>(at[MSC_MEMORY] + MesenSPlaces[MK_WORK_RAM].offset),
+                                         file.begin() + static_cast<long>(at[MSC_MEMORY] + MesenSPlaces[MK_WORK_RAM].offset + 0x20000));
+    if (flags & 0x20) file = rzip_of(rastate_of(file), 0x10000);
+    const bool spoiled = (flags & 0x40) != 0;
+    if (spoiled) spoil(file, payload, payload_size, (payload[0] & 0x20) != 0);
+    const std::vector<std::uint8_t> rom = plain_sf7_rom();
+
+    std::vector<std::uint8_t> save;
+    if (!converted_unless_spoiled(file, rom, spoiled, save)) return 0;
+    if (spoiled) return 0;  // a spoiled byte in the data itself may convert
+    check(same(save, 0x10000, wram, 0x10000, 0x10000), "wram_7f is the state's bank $7F");
+    check(save[0x37900 + 0x0B] == 0 && save[0x37900 + 0x0D] <= 1, "$420B and $420D");
+    check(zero(save, 0x37800 + 0x34, 256 - 0x34), "$2134-$21FF are zero");
+    return 0;
+}
+
 int fuzz_mesen2(std::uint8_t flags, const std::uint8_t* payload, std::size_t payload_size)
 {
+    if (flags & 0x80) return fuzz_mesen_s(flags, payload, payload_size);
     // The body: each key of the reader's table, every index of it spelled out.
     std::vector<std::uint8_t> body;
     std::size_t tiled = 0;

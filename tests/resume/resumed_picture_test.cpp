@@ -287,11 +287,11 @@ TEST(ResumedPicture, StatesTheStandaloneMednafenSavedOfTheGameResumeToItsPicture
     }
 }
 
-TEST(ResumedPicture, StatesSupafaustBsnesJgAndOlderBsnesSavedResumeToThePicturesOfTheProgramsOwnRuns)
+TEST(ResumedPicture, StatesSupafaustBsnesJgOlderBsnesAndMesenSSavedResumeToThePicturesOfTheProgramsOwnRuns)
 {
-    // Supafaust, bsnes-jg and bsnes 109-114 have no Debian package: their
-    // shared states of the programs stand in for them, each resumed from
-    // the state itself.
+    // Supafaust, bsnes-jg, bsnes 109-114 and Mesen-S have no Debian
+    // package: their shared states of the programs stand in for them, each
+    // resumed from the state itself.
     if (snes_core_path().empty()) GTEST_SKIP() << run_on_snes_core({}, 1).error;
     const std::string mednafen = SAVEMORPH_MEDNAFEN_FIXTURES, bsnes = SAVEMORPH_BSNES_FIXTURES, zsnes = SAVEMORPH_ZSNES_FIXTURES;
     if (!file_exists(mednafen + "/REGTEST_EDGE_supafaust.state")) GTEST_SKIP() << "no Mednafen fixtures at " << mednafen;
@@ -301,6 +301,7 @@ TEST(ResumedPicture, StatesSupafaustBsnesJgAndOlderBsnesSavedResumeToThePictures
         {"bsnes109", bsnes, "_bsnes109.state"},
         {"bsnes110-ppuacc", bsnes, "_bsnes110-ppuacc.state"},
         {"bsnes114", bsnes, "_bsnes114.state"},
+        {"mesens", SAVEMORPH_MESEN_S_FIXTURES, "_mesens.state"},
     };
     TempDir dir;
     for (const char* program : {"EDGE", "IDX8"}) {

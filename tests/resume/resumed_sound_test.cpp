@@ -329,6 +329,8 @@ TEST(ResumedSound, TheOlderSoundCodesAndMednafensSnesModulesStatesResumeWithThei
         // a thousand frames in, at a moment not known.
         {"bsnes/SOUNDGAME_bsnesjg.state", SOUND_WITHOUT_ECHO, 400 - NEAR, 400 + NEAR},
         {"ares/SOUNDGAME_ares.state", SOUND_WITHOUT_ECHO, 30, OWN_FRAMES - COMPARED_FRAMES - 2},
+        // The Mesen-S core's, at frame 400 of its run.
+        {"mesen-s/SOUNDGAME_mesens.state", SOUND_WITHOUT_ECHO, 400 - NEAR, 400 + NEAR},
     };
     TempDir dir;
     std::vector<double> own[2];

@@ -32,7 +32,7 @@ bool hdma_writes_vram(const WrittenState& written)
 // Never carried, or used up by the console itself.
 bool not_carried(std::uint16_t reg, const WrittenState& written, EmulatorKeeps keeps)
 {
-    const bool decoded = keeps == EmulatorKeeps::bsnes || keeps == EmulatorKeeps::mesen2;
+    const bool decoded = keeps == EmulatorKeeps::bsnes || (keeps == EmulatorKeeps::mesen2 || keeps == EmulatorKeeps::mesen_s);
     if (decoded && (reg == 0x2116 || reg == 0x2117) && hdma_writes_vram(written)) {
         return true;
     }
@@ -48,6 +48,13 @@ bool not_carried(std::uint16_t reg, const WrittenState& written, EmulatorKeeps k
         return hdma && index >= 0x8 && index <= 0xA;
     }
     return false;
+}
+
+// The bits of a register Mesen-S keeps: $43xB not at all (the bits it
+// drops of $2107-$210C and $2117 are no bits the console uses).
+std::uint8_t mesen_s_kept(std::uint16_t reg)
+{
+    return reg >= 0x4300 && reg < 0x4380 && (reg & 0xF) == 0xB ? 0x00 : 0xFF;
 }
 
 std::uint8_t page_byte(const Bytes& save, std::uint16_t reg)
@@ -97,19 +104,21 @@ std::string check_save_against_written(const Bytes& save, const WrittenState& wr
         const auto used = UsedBits.find(reg);
         const std::uint8_t mask = used == UsedBits.end() ? 0xFF : used->second;
         std::uint8_t expected = value & mask;
+        if (keeps == EmulatorKeeps::mesen_s) expected &= mesen_s_kept(reg);
         // 1.51 keeps size codes 6 and 7 as 8x8/16x16, which is code 0.
         if (reg == 0x2101 && keeps == EmulatorKeeps::zsnes_151 && (value >> 5) >= 6) expected &= 0x1F;
         // Increment codes 2 and 3 are both kept as a step of 128.
-        const bool decoded = keeps == EmulatorKeeps::bsnes || keeps == EmulatorKeeps::mesen2 ||
+        const bool decoded = keeps == EmulatorKeeps::bsnes || (keeps == EmulatorKeeps::mesen2 || keeps == EmulatorKeeps::mesen_s) ||
                              keeps == EmulatorKeeps::mednafen;
         if (reg == 0x2115 && decoded && (value & 0x03) == 3) expected &= 0xFE;
-        report.expect("register", reg, page_byte(save, reg) & mask, expected);
+        report.expect("register", reg, page_byte(save, reg) & mask & (keeps == EmulatorKeeps::mesen_s ? mesen_s_kept(reg) : 0xFF),
+                      expected);
     }
     if (const auto display = written.registers.find(0x2133); display != written.registers.end()) {
         // Bit 2 comes back through the line count; 1.51 keeps bits 0 and 6, later builds bit 1 too.
         const std::uint8_t kept = keeps == EmulatorKeeps::zsnes_151 ? 0x41
                                   : keeps == EmulatorKeeps::snes9x || keeps == EmulatorKeeps::mednafen ? 0xFF
-                                  : keeps == EmulatorKeeps::bsnes || keeps == EmulatorKeeps::mesen2 ? 0x4F
+                                  : keeps == EmulatorKeeps::bsnes || (keeps == EmulatorKeeps::mesen2 || keeps == EmulatorKeeps::mesen_s) ? 0x4F
                                                                                                     : 0x43;
         report.expect("register", 0x2133, page_byte(save, 0x2133), (display->second & (kept | 0x04)));
     }
@@ -123,7 +132,7 @@ std::string check_save_against_written(const Bytes& save, const WrittenState& wr
         if (word == written.write_twice.end()) continue;
         // Mesen2's and Mednafen's scrolls: 13 bits for $210D/$210E (mode 7's),
         // 10 for the others; Mednafen's mode-7 centre 13 bits.
-        const bool narrow = keeps == EmulatorKeeps::mesen2 || keeps == EmulatorKeeps::mednafen;
+        const bool narrow = (keeps == EmulatorKeeps::mesen2 || keeps == EmulatorKeeps::mesen_s) || keeps == EmulatorKeeps::mednafen;
         const bool narrow_centre = keeps == EmulatorKeeps::mednafen && n >= 12;
         const std::uint8_t high_kept = narrow_centre ? 0x1F : !narrow || n >= 8 ? 0xFF : n < 2 ? 0x1F : 0x03;
         report.expect("page byte", WriteTwiceRegisters[n], page_byte(save, WriteTwiceRegisters[n]),
@@ -148,7 +157,7 @@ std::string check_save_against_written(const Bytes& save, const WrittenState& wr
     for (const auto& [address, value] : written.cgram) {
         // The console's colours are 15 bits: Snes9x keeps no more, ZSNES the word written.
         const bool fifteen_bits = keeps == EmulatorKeeps::snes9x || keeps == EmulatorKeeps::bsnes ||
-                                  keeps == EmulatorKeeps::mesen2 || keeps == EmulatorKeeps::mednafen;
+                                  (keeps == EmulatorKeeps::mesen2 || keeps == EmulatorKeeps::mesen_s) || keeps == EmulatorKeeps::mednafen;
         const std::uint8_t used = fifteen_bits && (address & 1) ? 0x7F : 0xFF;
         report.expect("CGRAM", address, save[0x37B00 + address], value & used);
     }

@@ -31,7 +31,8 @@ struct WrittenState {
 // Mednafen's snes_faust keeps most registers as written ($2133 whole), $2115
 // decoded, each scroll and mode-7 centre as wide as the console uses it, and
 // $2116/$2117 as written.
-enum class EmulatorKeeps { zsnes_151, zsnes_later, snes9x, bsnes, mesen2, mednafen };
+// Mesen-S keeps them as Mesen2 does, less $43xB, which it keeps nowhere.
+enum class EmulatorKeeps { zsnes_151, zsnes_later, snes9x, bsnes, mesen2, mednafen, mesen_s };
 
 // Every mismatch, one line each; empty when the save holds what was written.
 std::string check_save_against_written(const Bytes& save, const WrittenState& written, EmulatorKeeps keeps);

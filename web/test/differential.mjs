@@ -65,6 +65,11 @@ for (const kind of ['bsnes115.state', 'bsnes115.1-ppuacc.state', 'mercury-perfor
   convert(`bsnes ${kind}`, `game.${kind.split('.').pop()}`, read(path.join(bsnes, `REGTEST_MIXED_${kind}`)),
           'game.sfc', read(path.join(zsnes, 'REGTEST_MIXED.sfc')));
 }
+// ares's quick-save file and the Mesen-S core's state, each with its sound processor.
+convert('ares MIXED', 'GAME.bs1', read(path.join(shared, 'ares', 'REGTEST_MIXED_ares.state')),
+        'game.sfc', read(path.join(zsnes, 'REGTEST_MIXED.sfc')));
+convert('Mesen-S EDGE', 'game.state', read(path.join(shared, 'mesen-s', 'REGTEST_EDGE_mesens.state')),
+        'game.sfc', read(path.join(zsnes, 'REGTEST_EDGE.sfc')));
 // The older Snes9x cores: a block format, a structure copy told by its size, the old freeze format.
 for (const kind of ['s9x2010', 's9x155', 's9x2005plus-armhf', 's9x2005', 's9x2002', 'ra114_s9x2002']) {
   convert(`Snes9x core ${kind}`, 'game.state', read(path.join(shared, 'snes9x-cores', `REGTEST_MIXED_${kind}.state`)),

@@ -23,9 +23,9 @@ namespace {
 // A timer's bytes: mercury keeps its stages and then enable and target
 // (10 bytes); 0.059 keeps target, three stages, enable (5 bytes).
 struct TimerPlaces {
-    std::size_t stride;
-    std::size_t enable;
-    std::size_t target;
+    std::uint8_t stride;
+    std::uint8_t enable;
+    std::uint8_t target;
 };
 constexpr TimerPlaces MERCURY_TIMER = {10, 8, 9};
 constexpr TimerPlaces BSNES_059_TIMER = {5, 4, 0};
@@ -35,9 +35,9 @@ constexpr TimerPlaces BSNES_JG_TIMER = {7, 5, 6};   // four stages, the line, en
 // IPL ROM's flag: $F2, $F8-$F9, and the ports the SPC700 last wrote
 // ($F4-$F7: in the sound RAM where 0 is given).
 struct SmpPlaces {
-    std::size_t a, x, y, sp, flags;
+    std::uint8_t a, x, y, sp, flags;
     bool flags_c_first;  // C Z I H B P V N; else N V P B H I Z C
-    std::size_t dsp_address, aux, spc_ports;
+    std::uint8_t dsp_address, aux, spc_ports;
 };
 constexpr SmpPlaces MERCURY_SMP = {2, 3, 4, 5, 6, false, 1, 2, 0};
 constexpr SmpPlaces BSNES_JG_SMP = {2, 4, 3, 5, 6, true, 1, 6, 2};

@@ -58,14 +58,6 @@ bool read_body(const std::uint8_t* file, std::size_t size, std::size_t at, Mesen
     return true;
 }
 
-// "0.4.0 (format 9)": the emulator's version, then the format's.
-constexpr std::size_t MESEN_S_VERSION_TEXT = 48;
-void mesen_s_version(const MesenState& state, char (&text)[MESEN_S_VERSION_TEXT])
-{
-    std::snprintf(text, sizeof text, "%u.%u.%u (format %u)", state.version >> 16, state.version >> 8 & 0xFF,
-                  state.version & 0xFF, state.format);
-}
-
 }  // namespace
 
 bool holds_mesen2_state(const std::uint8_t* file, std::size_t size)
@@ -88,10 +80,6 @@ MesenState read_mesen2_state(const std::uint8_t* file, std::size_t size)
     }
     state.version = read_u32le(file + MSS_EMULATOR_VERSION);
     state.format = read_u32le(file + MSS_FORMAT);
-    if (holds_mesen_s_state(file, size)) {
-        state.verdict = MESEN_S_STATE;
-        return state;
-    }
     if (state.format != MSS_FORMAT_READ && state.format != MSS_FORMAT_PADDED) {
         state.verdict = MESEN_OTHER_FORMAT;
         return state;
@@ -120,12 +108,6 @@ int load_mesen2_state(const char* path, const std::uint8_t* file, std::size_t si
     switch (state.verdict) {
     case MESEN_READ: return STAGE_OK;
     case MESEN_DAMAGED: std::printf(MSG_DAMAGED_MESEN2_STATE, path); break;
-    case MESEN_S_STATE: {
-        char version[MESEN_S_VERSION_TEXT];
-        mesen_s_version(state, version);
-        std::printf(MSG_MESEN_S_STATE, path, version);
-        break;
-    }
     case MESEN_OTHER_FORMAT: std::printf(MSG_OTHER_MESEN2_FORMAT, path, static_cast<int>(state.format)); break;
     case MESEN_OTHER_CONSOLE: std::printf(MSG_MESEN2_OTHER_CONSOLE, path); break;
     }
@@ -134,14 +116,8 @@ int load_mesen2_state(const char* path, const std::uint8_t* file, std::size_t si
 
 void describe_mesen2_state(const MesenState& state, const char* container, StateFacts& facts)
 {
-    if (state.verdict == MESEN_S_STATE) {
-        char version[MESEN_S_VERSION_TEXT];
-        mesen_s_version(state, version);
-        std::snprintf(facts.kind, sizeof facts.kind, "Mesen-S state, version %s%s", version, container);
-    } else {
-        std::snprintf(facts.kind, sizeof facts.kind, "Mesen2 state, format %u, version %u.%u.%u", state.format,
-                      state.version >> 16, state.version >> 8 & 0xFF, state.version & 0xFF);
-    }
+    std::snprintf(facts.kind, sizeof facts.kind, "Mesen2 state, format %u, version %u.%u.%u%s", state.format,
+                  state.version >> 16, state.version >> 8 & 0xFF, state.version & 0xFF, container);
     facts.read = state.verdict == MESEN_READ;
     facts.sound = "the sound processor's state is in the file; it is not carried into a real-time save";
     switch (state.verdict) {
@@ -150,7 +126,6 @@ void describe_mesen2_state(const MesenState& state, const char* container, State
         facts.why_not = "the file is damaged: cut, a body that does not inflate to its size, or without a key the "
                         "conversion needs";
         return;
-    case MESEN_S_STATE: facts.why_not = "a version this program cannot read"; return;
     case MESEN_OTHER_FORMAT: facts.why_not = "a format this program cannot read"; return;
     case MESEN_OTHER_CONSOLE: facts.why_not = "a state of another console"; return;
     }

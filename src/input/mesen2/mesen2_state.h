@@ -33,7 +33,6 @@ inline constexpr std::size_t MESEN_BODY_MAX = 0x100000;  // 1 MiB
 enum MesenVerdict {
     MESEN_READ,            // the console parts are taken
     MESEN_DAMAGED,         // cut, a body that does not inflate to its size, a key needed missing
-    MESEN_S_STATE,         // a Mesen-S state (version 0.x)
     MESEN_OTHER_FORMAT,    // a format without named keys, or not known
     MESEN_OTHER_CONSOLE,   // a state of another console
 };
