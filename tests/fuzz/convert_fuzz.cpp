@@ -22,7 +22,7 @@
 #include "rom/rom_header.h"
 #include "rom/sha256.h"
 #include "input/snes9x/freeze_blocks.h"
-#include "input/snes9x/freeze_fields.h"
+#include "freeze/freeze_fields.h"
 #include "input/snes9x/snes9x2002_state.h"
 #include "input/snes9x/snes9x2005_layout.h"
 #include "input/zsnes/state_layout.h"

@@ -4,7 +4,7 @@
 # all. The folders above the state stage reach it only through its own
 # headers (input/*.h), never a reader's folder (input/NAME/).
 #   cmake -DSOURCE_DIR=src -P check_folder_order.cmake
-set(FLOORS platform bytes console rom input output info picture resume cli)
+set(FLOORS platform bytes console freeze rom input output snes9x_state info picture resume cli)
 list(FIND FLOORS input input_rank)
 
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)

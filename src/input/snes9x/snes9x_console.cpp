@@ -14,7 +14,7 @@
 #include "console/console_parts.h"
 #include "console/dma_channel.h"
 #include "input/reader_processor.h"
-#include "input/snes9x/freeze_fields.h"
+#include "freeze/freeze_fields.h"
 
 namespace {
 
