@@ -15,6 +15,7 @@
 #include "resume/run_resume_rom.h"
 #include "rom/rom_header.h"
 #include "rom/rom_tag.h"
+#include "snes9x_state/run_snes9x_state.h"
 #include "stage_result.h"
 
 // Program name plus the state, ROM and output paths.
@@ -42,7 +43,8 @@ int run_savemorph(int argc, char** argv)
     refuse_states_as_roms(holds_any_state);
     // Before the paths: first, or after the word of a mode that reads a state.
     take_entry(argc, argv, 1);
-    if (argc >= 2 && (std::strcmp(argv[1], "--resume-rom") == 0 || std::strcmp(argv[1], "--picture") == 0)) {
+    if (argc >= 2 && (std::strcmp(argv[1], "--resume-rom") == 0 || std::strcmp(argv[1], "--picture") == 0 ||
+                      std::strcmp(argv[1], "--snes9x-state") == 0)) {
         take_entry(argc, argv, 2);
     }
     // Alone on the command line, and only then: with three or more
@@ -74,6 +76,14 @@ int run_savemorph(int argc, char** argv)
             return EXIT_DONE;
         }
         return run_resume_rom(argv[2], argv[3], argv[4]);
+    }
+    // Any state or save becomes a Snes9x state that Snes9x and its cores load.
+    if (argc >= 2 && std::strcmp(argv[1], "--snes9x-state") == 0) {
+        if (argc < REQUIRED_ARGUMENTS + 1) {
+            print_usage();
+            return EXIT_DONE;
+        }
+        return run_snes9x_state(argv[2], argv[3], argv[4]);
     }
     if (argc < REQUIRED_ARGUMENTS) {
         print_usage();

@@ -1,7 +1,6 @@
 // Messages of the resume-ROM mode, exactly as users and scripts see them.
 #pragma once
 
-inline constexpr char MSG_NOT_A_SAVE[] = "\nERROR: File [%s] is not an SF7 real-time save (229,376 bytes).\n";
 inline constexpr char MSG_SAVE_IN_EMULATION_MODE[] =
     "\nERROR: File [%s] resumes the game in emulation mode, which a resume ROM cannot restore.\n";
 // %s is the chip's name, as the conversion names it.
@@ -9,9 +8,6 @@ inline constexpr char MSG_CHIP_NOT_SERVED[] =
     "\nERROR: File [%s] is of a game that needs its %s chip, which a resume ROM cannot serve.\n";
 inline constexpr char MSG_MAP_NOT_SERVED[] =
     "\nERROR: File [%s] needs a co-processor or a map that a resume ROM cannot serve (larger than 2 MiB, or neither low-ROM nor high-ROM).\n";
-// The save's title bytes, then the ROM's, as text.
-inline constexpr char MSG_SAVE_OF_ANOTHER_GAME[] =
-    "\nERROR: File [%s] is a save of \"%s\", not of the game in [%s] (\"%s\").\n";
 // An image named .srm would be replaced by the battery RAM written beside it.
 inline constexpr char MSG_IMAGE_NAMED_AS_BATTERY_FILE[] =
     "\nERROR: File [%s] ends in .srm, the name of the battery RAM file written beside the resume ROM: name the ROM .sfc or .smc.\n";

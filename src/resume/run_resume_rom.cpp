@@ -18,6 +18,7 @@
 #include "output/output_messages.h"
 #include "output/output_stream.h"
 #include "output/real_time_save.h"
+#include "output/save_or_state.h"
 #include "platform/stream_io.h"
 #include "real_time_save_layout.h"
 #include "resume/resume_messages.h"
@@ -46,36 +47,6 @@ constexpr char MSG_SRM_NAME_TOO_LONG[] = "\nERROR: File name [%s] is too long to
 std::uint8_t Image[RESUME_IMAGE_MAX];
 std::uint8_t Scratch[RESUME_GAME_MAX];
 
-// A real-time save, or a state of any emulator read here, told by content.
-int read_save(const char* path, bool& from_state)
-{
-    FileFacts facts;
-    std::FILE* in = open_for_reading(path, facts);
-    if (in == nullptr) {
-        std::printf(MSG_CANT_OPEN_FOR_READING, path);
-        return EXIT_STATE_FAILED;
-    }
-    // As much as a state of any emulator needs to be told apart.
-    const std::size_t got = std::fread(StateFileBlock, 1, start_read_size(facts, STATE_FILE_BLOCK_SIZE), in);
-    const bool error = std::ferror(in) != 0;
-    std::fclose(in);
-    if (error) {
-        std::printf(MSG_ERROR_READING, path);
-        return EXIT_STATE_FAILED;
-    }
-    from_state = tell_state_emulator(StateFileBlock, got).emulator != EMULATOR_NONE;
-    if (from_state) {
-        // Read as a conversion reads it, its refusals and messages too.
-        return load_state_image(path) == STAGE_FAILED ? EXIT_STATE_FAILED : EXIT_DONE;
-    }
-    if (got != RTS_SIZE) {
-        std::printf(MSG_NOT_A_SAVE, path);
-        return EXIT_STATE_FAILED;
-    }
-    std::memcpy(Save, StateFileBlock, RTS_SIZE);
-    return EXIT_DONE;
-}
-
 int check_save_mode(const char* path)
 {
     // The frame's last byte pushed carries E in bit 0.
@@ -102,22 +73,6 @@ int read_game(const char* path, RomImage& game)
         return EXIT_ROM_FAILED;
     }
     return EXIT_DONE;
-}
-
-// A save carries the title bytes of the game it was made for: restored
-// into another game's image it would resume into garbage.
-bool save_is_of_game(const RomImage& game, const char* save_path, const char* rom_path)
-{
-    const std::uint8_t* save_title = Save + RTS_ROM_TAG;
-    if (std::memcmp(save_title, game.title, ROM_TITLE_SIZE) == 0) {
-        return true;
-    }
-    char save_text[TITLE_TEXT_SIZE];
-    char game_text[TITLE_TEXT_SIZE];
-    title_text(save_title, ROM_TITLE_SIZE, save_text);
-    title_text(game.title, ROM_TITLE_SIZE, game_text);
-    std::printf(MSG_SAVE_OF_ANOTHER_GAME, save_path, save_text, rom_path, game_text);
-    return false;
 }
 
 bool write_file(const char* path, const FileFacts& facts, const std::uint8_t* bytes, std::size_t size)
@@ -171,7 +126,7 @@ std::size_t battery_file_size(bool from_state, const RomImage& game)
 int run_resume_rom(const char* save_path, const char* rom_path, const char* output_path)
 {
     bool from_state = false;
-    if (const int status = read_save(save_path, from_state); status != EXIT_DONE) {
+    if (const int status = read_save_or_state(save_path, Save, from_state); status != EXIT_DONE) {
         return status;
     }
     RomImage game = {};
@@ -185,7 +140,7 @@ int run_resume_rom(const char* save_path, const char* rom_path, const char* outp
     if (const int status = check_save_mode(save_path); status != EXIT_DONE) {
         return status;
     }
-    if (!save_is_of_game(game, save_path, rom_path)) {
+    if (!save_is_of_game(Save, game.title, save_path, rom_path)) {
         return EXIT_ROM_FAILED;
     }
     const bool with_sound = from_state && Sound.kept;

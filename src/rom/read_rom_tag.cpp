@@ -11,6 +11,7 @@
 #include "stage_result.h"
 
 RomTagRecord RomTag;
+RomCartridgeFacts RomFacts;
 
 // The start of the ROM file, as far as any candidate's block reaches.
 static std::uint8_t RomStart[ROM_READ_SIZE];
@@ -81,5 +82,8 @@ int read_rom_tag(const char* path)
         return STAGE_FAILED;
     }
     take_rom_tag(block, RomTag);
+    constexpr std::uint8_t FIRST_PAL_COUNTRY = 2, LAST_PAL_COUNTRY = 12;
+    RomFacts = {type, rom_sram_size(block[RH_SRAM_SIZE]),
+                block[RH_COUNTRY] >= FIRST_PAL_COUNTRY && block[RH_COUNTRY] <= LAST_PAL_COUNTRY};
     return STAGE_OK;
 }

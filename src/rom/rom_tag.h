@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "rom/rom_cartridge.h"
 #include "rom/rom_header.h"
 #include "platform/stream_io.h"
 
@@ -21,6 +22,15 @@ struct RomTagRecord {
 static_assert(sizeof(RomTagRecord) == ROM_TAG_SIZE);
 
 extern RomTagRecord RomTag;
+
+// What else read_rom_tag finds in the header: the cartridge's type, the
+// battery RAM it declares, and its region (a PAL console's, countries 2-12).
+struct RomCartridgeFacts {
+    CartridgeType type;
+    std::size_t battery_size;
+    bool pal;
+};
+extern RomCartridgeFacts RomFacts;
 
 // One block read of the file's first ROM_READ_SIZE bytes, or as many as it
 // has. The stream is unbuffered, so nothing past them is taken from a pipe.

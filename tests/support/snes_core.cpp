@@ -126,7 +126,7 @@ void write_all(int out, const void* data, std::size_t left)
 
 // In the child: runs the core and writes work RAM, the picture (width,
 // height, pixels) and with `serialize` the state's size and bytes to `out`.
-[[noreturn]] void run_child(const std::string& path, const Bytes& rom, int frames, bool serialize, int out)
+[[noreturn]] void run_child(const std::string& path, const Bytes& rom, int frames, bool serialize, const Bytes* state_in, int out)
 {
     void* core = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (core == nullptr) {
@@ -142,6 +142,10 @@ void write_all(int out, const void* data, std::size_t left)
     retro_game_info game = {"game.sfc", rom.data(), rom.size(), nullptr};
     if (!symbol<bool (*)(const retro_game_info*)>(core, "retro_load_game")(&game)) {
         _exit(3);
+    }
+    // A state to go on from, as a front end loads one.
+    if (state_in != nullptr && !symbol<bool (*)(const void*, std::size_t)>(core, "retro_unserialize")(state_in->data(), state_in->size())) {
+        _exit(6);
     }
     const auto run = symbol<void (*)()>(core, "retro_run");
     for (int frame = 0; frame < frames; ++frame) {
@@ -185,7 +189,7 @@ void write_all(int out, const void* data, std::size_t left)
 
 #else
 namespace {
-[[noreturn]] void run_child(const std::string&, const Bytes&, int, bool, int) { _exit(4); }
+[[noreturn]] void run_child(const std::string&, const Bytes&, int, bool, const Bytes*, int) { _exit(4); }
 constexpr const char* CORE_PATHS[] = {""};
 constexpr int RUN_SECONDS = 1;
 }  // namespace
@@ -220,7 +224,7 @@ CoreRun run_on_snes_core(const Bytes& rom, int frames)
     return run_on_core(path, rom, frames, false);
 }
 
-CoreRun run_on_core(const std::string& path, const Bytes& rom, int frames, bool serialize)
+CoreRun run_on_core(const std::string& path, const Bytes& rom, int frames, bool serialize, const Bytes* state)
 {
     CoreRun result;
     int pipe_fds[2];
@@ -231,7 +235,7 @@ CoreRun run_on_core(const std::string& path, const Bytes& rom, int frames, bool 
     const pid_t child = fork();
     if (child == 0) {
         close(pipe_fds[0]);
-        run_child(path, rom, frames, serialize, pipe_fds[1]);
+        run_child(path, rom, frames, serialize, state, pipe_fds[1]);
     }
     close(pipe_fds[1]);
     std::string received;
@@ -254,7 +258,9 @@ CoreRun run_on_core(const std::string& path, const Bytes& rom, int frames, bool 
     waitpid(child, &status, 0);
     if (!result.error.empty()) return result;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        result.error = "the core run ended with status " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.error = code == 6 ? "the core did not take the state (retro_unserialize failed)"
+                                 : "the core run ended with status " + std::to_string(code);
         return result;
     }
     constexpr std::size_t WRAM_BYTES = 0x20000;

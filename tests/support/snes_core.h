@@ -38,8 +38,10 @@ CoreRun run_on_snes_core(const Bytes& rom, int frames);
 std::string snes9x_core_path();
 
 // Any libretro core at `core`, as run_on_snes_core runs the accurate one;
-// with `serialize`, the core's state after the last frame too.
-CoreRun run_on_core(const std::string& core, const Bytes& rom, int frames, bool serialize);
+// with `serialize`, the core's state after the last frame too; with
+// `state`, the run goes on from that state (retro_unserialize) after the
+// game is loaded.
+CoreRun run_on_core(const std::string& core, const Bytes& rom, int frames, bool serialize, const Bytes* state = nullptr);
 
 // Writes the picture as a PNG file, for a reader to look at after a failure.
 void write_png(const std::string& path, const Picture& picture);

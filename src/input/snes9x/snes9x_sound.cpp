@@ -12,35 +12,16 @@
 
 #include "bytes/le_bytes.h"
 #include "console/sound_parts.h"
+#include "freeze/freeze_fields.h"
 
 namespace {
 
-// SND block offsets; every SPC700 field a 32-bit little-endian value.
-constexpr std::size_t SND_RAM = 0x00000;
-constexpr std::size_t SND_OPCODE_CYCLE = 0x10008;  // 0 between two instructions
-constexpr std::size_t SND_PC = 0x1000C;
-constexpr std::size_t SND_SP = 0x10010;
-constexpr std::size_t SND_A = 0x10014;
-constexpr std::size_t SND_X = 0x10018;
-constexpr std::size_t SND_Y = 0x1001C;
-constexpr std::size_t SND_FLAGS = 0x10020;         // N, V, P, B, H, I, Z, C, a field each
-constexpr std::size_t SND_FIELD = 4;
-constexpr std::size_t SND_IPL_ROM = 0x10040;       // 1: the IPL ROM shown at $FFC0
-constexpr std::size_t SND_DSP_ADDRESS = 0x10044;
-constexpr std::size_t SND_AUX = 0x10048;           // $F8, then $F9
-constexpr std::size_t SND_TIMERS = 0x10050;        // enable, target, three stages: a timer each
-constexpr std::size_t SND_TIMER_STRIDE = 20;
-constexpr std::size_t SND_TIMER_TARGET = 4;
-// The DSP's registers: version 11, and Snes9x 1.54-1.56 (versions 8-10),
-// have them right after the SPC700; later
-// versions keep 513 bytes more before them.
-constexpr std::size_t SND_DSP_V11 = 0x100A4;
 constexpr std::size_t BLARGG_SND_SIZE = 69640;
+// Versions after 11 keep 513 bytes more before the DSP's registers.
 constexpr std::size_t SND_DSP_LATER = 0x102A5;
 constexpr int FIRST_LATER_VERSION = 12;
 
 constexpr std::size_t RAM_OUTPUT_PORTS = 0xF4;  // $F4-$F7
-constexpr std::size_t FIL_SOUND_PORTS = 0x2140;
 
 // The SND block of snes9x2010, Snes9x 1.52 and 1.53 (69,640 bytes): blargg's
 // sound code's state, every field little-endian, saved between two SPC700
