@@ -15,6 +15,7 @@
 #include "support/process.h"
 #include "support/snes_core.h"
 #include "support/sound_game.h"
+#include "support/test_game.h"
 
 namespace {
 
@@ -91,6 +92,9 @@ constexpr int LOADED_FRAMES = 60;
 
 TEST(Snes9xStateWriter, EveryFormatsStateLoadsInSnes9xAndGoesOnToTheProgramsPicture)
 {
+    // The register programs keep their screens dark: this holds that the
+    // core takes every format's file and that the picture's size, the
+    // forced blank and the brightness come across.
     if (snes9x_core_path().empty()) GTEST_SKIP() << "the Snes9x core could not be fetched (Debian: libretro-snes9x, non-free)";
     TempDir dir;
     for (const char* program : {"EDGE", "IDX8"}) {
@@ -138,6 +142,56 @@ TEST(Snes9xStateWriter, ConvertingAWrittenStateGivesTheSourcesOwnSave)
             ASSERT_EQ(run_program({dir.path("w.state"), rom, dir.path("b.s01")}).exit_status, 0) << label;
             EXPECT_EQ(first_difference(kept_of_save(read_file(dir.path("b.s01"))), kept_of_save(read_file(dir.path("a.s01")))), "")
                 << label;
+        }
+    }
+}
+
+TEST(Snes9xStateWriter, TheTestGamesSavesAndStatesOfEachCoreAtHandGoOnInSnes9xAsItsOwnStateDoes)
+{
+    // The suite's test game draws backgrounds and objects: its real-time
+    // save (low-ROM and high-ROM), and the states Debian's Snes9x core and
+    // bsnes-mercury cores and ares make of it, written as Snes9x states and
+    // loaded in the Snes9x core, show the picture the core's own state of
+    // the game shows once loaded (which is not the plain run's: part of it
+    // stays dark after the load, in this core, whoever wrote the state).
+    if (snes9x_core_path().empty()) GTEST_SKIP() << "the Snes9x core could not be fetched (Debian: libretro-snes9x, non-free)";
+    TempDir dir;
+    for (const RomMapping mapping : {ROM_LOW, ROM_HIGH}) {
+        const TestGame game = build_test_game(mapping);
+        const std::string rom = dir.path("game.sfc");
+        std::remove(rom.c_str());
+        write_file(rom, game.rom);
+        const CoreRun own = run_on_core(snes9x_core_path(), game.rom, LOADED_FRAMES, true);
+        ASSERT_TRUE(own.ran) << own.error;
+        const CoreRun reference = run_on_core(snes9x_core_path(), game.rom, LOADED_FRAMES, false, &own.state);
+        ASSERT_TRUE(reference.ran) << reference.error;
+        std::vector<std::pair<std::string, std::string>> sources;  // label, file
+        std::remove(dir.path("game.s01").c_str());
+        write_file(dir.path("game.s01"), game.save);
+        sources.emplace_back("the real-time save", dir.path("game.s01"));
+        std::remove(dir.path("snes9x.state").c_str());
+        write_file(dir.path("snes9x.state"), own.state);
+        sources.emplace_back("Snes9x's own state", dir.path("snes9x.state"));
+        if (mapping == ROM_LOW) {
+            for (const char* profile : {"accuracy", "balanced", "performance"}) {
+                const std::string core = std::string("/usr/lib/x86_64-linux-gnu/libretro/bsnes_mercury_") + profile + "_libretro.so";
+                if (!file_exists(core)) continue;
+                const CoreRun saved = run_on_core(core, game.rom, LOADED_FRAMES, true);
+                ASSERT_TRUE(saved.ran) << profile << ": " << saved.error;
+                write_file(dir.path(std::string(profile) + ".state"), saved.state);
+                sources.emplace_back(std::string("bsnes-mercury ") + profile, dir.path(std::string(profile) + ".state"));
+            }
+            const RunResult ares = save_with_real_ares(dir.path("ares"), rom, dir.path("game.bs1"));
+            if (ares.exit_status == 0) sources.emplace_back("ares", dir.path("game.bs1"));
+            else std::printf("%s", ares.output.c_str());
+        }
+        for (const auto& [label, file] : sources) {
+            const std::string name = label + (mapping == ROM_LOW ? ", low-ROM" : ", high-ROM");
+            const Bytes state = written_from(dir, file, rom, "w");
+            ASSERT_FALSE(state.empty()) << name;
+            const CoreRun loaded = run_on_core(snes9x_core_path(), game.rom, LOADED_FRAMES, false, &state);
+            ASSERT_TRUE(loaded.ran) << name << ": " << loaded.error;
+            EXPECT_EQ(differing_pixels(reference.last_frame, loaded.last_frame), 0u) << name;
         }
     }
 }
