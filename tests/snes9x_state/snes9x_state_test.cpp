@@ -5,6 +5,7 @@
 // sound game plays on; and every refusal writes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -194,4 +195,113 @@ TEST(Snes9xStateWriter, TheTestGamesSavesAndStatesOfEachCoreAtHandGoOnInSnes9xAs
             EXPECT_EQ(differing_pixels(reference.last_frame, loaded.last_frame), 0u) << name;
         }
     }
+}
+
+namespace {
+
+double mean(const std::vector<double>& values, std::size_t from)
+{
+    double sum = 0;
+    for (std::size_t i = from; i < values.size(); ++i) sum += values[i];
+    return values.size() > from ? sum / double(values.size() - from) : 0;
+}
+
+}  // namespace
+
+TEST(Snes9xStateWriter, TheSoundGamesStatesPlayOnWithTheirHandshakeAndBatteryRam)
+{
+    // Snes9x's own state of the sound game at frame 600 and bsnes-mercury
+    // accuracy's, written as Snes9x states and loaded in the Snes9x core:
+    // the game's NMI goes on counting with the driver answering (a driver
+    // that stopped would hang the count), its sound plays on as loud as the
+    // core's own state plays it, and the battery RAM is the state's.
+    if (snes9x_core_path().empty()) GTEST_SKIP() << "the Snes9x core could not be fetched (Debian: libretro-snes9x, non-free)";
+    const SoundGame game = build_sound_game(ROM_LOW);
+    TempDir dir;
+    write_file(dir.path("game.sfc"), game.rom);
+    constexpr int SAVED_AT = 600, PLAYED = 300, SETTLED = 30;
+    const CoreRun own = run_on_core(snes9x_core_path(), game.rom, SAVED_AT, true);
+    ASSERT_TRUE(own.ran) << own.error;
+    const CoreRun direct = run_on_core(snes9x_core_path(), game.rom, PLAYED, false, &own.state);
+    ASSERT_TRUE(direct.ran) << direct.error;
+    std::vector<std::pair<std::string, CoreRun>> sources = {{"Snes9x", own}};
+    const std::string mercury = "/usr/lib/x86_64-linux-gnu/libretro/bsnes_mercury_accuracy_libretro.so";
+    if (file_exists(mercury)) {
+        const CoreRun saved = run_on_core(mercury, game.rom, SAVED_AT, true);
+        ASSERT_TRUE(saved.ran) << saved.error;
+        sources.emplace_back("bsnes-mercury accuracy", saved);
+    }
+    for (const auto& [label, source] : sources) {
+        write_file(dir.path("source.state"), source.state);
+        const Bytes state = written_from(dir, dir.path("source.state"), dir.path("game.sfc"), "w");
+        ASSERT_FALSE(state.empty()) << label;
+        const CoreRun loaded = run_on_core(snes9x_core_path(), game.rom, PLAYED, false, &state);
+        ASSERT_TRUE(loaded.ran) << label << ": " << loaded.error;
+        // The written moment is the start of vertical blank with no NMI
+        // pending, where the core's own state has this blank's NMI pending:
+        // the count goes on a frame behind the own state's at most.
+        const int counted = static_cast<std::uint8_t>(loaded.wram[SOUND_GAME_COUNTER] - source.wram[SOUND_GAME_COUNTER]);
+        const int own_counted = static_cast<std::uint8_t>(direct.wram[SOUND_GAME_COUNTER] - own.wram[SOUND_GAME_COUNTER]);
+        EXPECT_LE(own_counted - counted, 1) << label << ": the NMI stopped counting (" << counted << " of " << own_counted << ")";
+        EXPECT_GE(own_counted - counted, 0) << label;
+        const double level = mean(loaded.loudness, SETTLED), own_level = mean(direct.loudness, SETTLED);
+        EXPECT_GT(level, own_level * 0.9) << label;
+        EXPECT_LT(level, own_level * 1.1) << label;
+        // The SRA block: the battery RAM the source held, then zeros.
+        const std::string head = "SRA:524288:";
+        const auto sra = std::search(state.begin(), state.end(), head.begin(), head.end());
+        ASSERT_NE(sra, state.end()) << label;
+        EXPECT_EQ(first_difference(Bytes(sra + static_cast<long>(head.size()), sra + static_cast<long>(head.size() + SOUND_GAME_SRAM)),
+                                   Bytes(source.save_ram.begin(), source.save_ram.begin() + SOUND_GAME_SRAM)), "")
+            << label;
+    }
+}
+
+TEST(Snes9xStateWriter, EachRefusalWritesNothingAndAnExistingFileIsAskedAbout)
+{
+    // A state refused as the conversion refuses it, a ROM of a chip the
+    // written state cannot hold, a save of another game, a file that is
+    // neither: each with its status and message, nothing written. An
+    // existing output is asked about, and kept without a yes.
+    const std::string state = Data + "/snes9x/REGTEST_EDGE_s9x161.state", rom = ZsnesDir + "/REGTEST_EDGE.sfc";
+    const std::string sound_rom = Data + "/ares/SOUNDGAME.sfc";
+    TempDir dir;
+    const std::string save = dir.path("SFGAME.S01");
+    ASSERT_EQ(run_program({state, rom, save}).exit_status, 0);
+    Bytes chip_rom = read_file(rom);
+    constexpr std::size_t LOW_ROM_HEADER = 0x7FC0, ROM_TYPE = 0x16;
+    chip_rom[LOW_ROM_HEADER + ROM_TYPE] = 0x55;  // S-RTC: a copier runs it, Snes9x keeps it in a block of its own
+    write_file(dir.path("rtc.sfc"), chip_rom);
+    Bytes cut = read_file(state);
+    cut.resize(cut.size() / 2);
+    write_file(dir.path("cut.state"), cut);
+    write_file(dir.path("text.txt"), Bytes(1000, 'a'));
+    struct Case {
+        const char* name;
+        std::string source, rom;
+        int status;
+        std::string message;  // after "ERROR: File ["
+    } cases[] = {
+        {"a cut state", dir.path("cut.state"), rom, 1, dir.path("cut.state") + "] is a damaged Snes9x state."},
+        {"neither a state nor a save", dir.path("text.txt"), rom, 1,
+         dir.path("text.txt") + "] is not an SF7 real-time save (229,376 bytes)."},
+        {"a chip cartridge", state, dir.path("rtc.sfc"), 2,
+         dir.path("rtc.sfc") + "] is of a game that needs its S-RTC chip, whose parts a Snes9x state written here cannot hold."},
+        {"a state whose hash proves another game", Data + "/bsnes/REGTEST_MIXED_mercury-accuracy.state", rom, 2,
+         rom + "] is not the game the state was saved with."},
+        {"a save of another game", save, sound_rom, 2,
+         save + "] is a save of \"REGISTER TEST\", not of the game in [" + sound_rom + "] (\"SAVEMORPH SOUND GA\")."},
+    };
+    const std::string out = dir.path("GAME.state");
+    for (const Case& c : cases) {
+        const RunResult run = run_program({"--snes9x-state", c.source, c.rom, out});
+        EXPECT_EQ(run.exit_status, c.status) << c.name << run.output;
+        EXPECT_EQ(run.output, "\nERROR: File [" + c.message + "\n") << c.name;
+        EXPECT_FALSE(file_exists(out)) << c.name;
+    }
+    write_file(out, Bytes{'k', 'e', 'e', 'p'});
+    const RunResult asked = run_program({"--snes9x-state", state, rom, out});
+    EXPECT_EQ(asked.exit_status, 3);
+    EXPECT_EQ(asked.output, "\nWARNING: File [" + out + "] alreagy exists. Overwrite [Y/N]?\nUser selected abort...\n");
+    EXPECT_EQ(read_file(out), (Bytes{'k', 'e', 'e', 'p'}));
 }
