@@ -263,6 +263,15 @@
     return '';
   }
 
+  // What --snes9x-state refuses of a game: another game's ROM, a co-processor.
+  function snes9xRefusal(source) {
+    const game = romOf(source);
+    if (!isGameOf(game, source)) return game.name + ' is not the game the state was saved with.';
+    const chip = (line(game.info, 'ROM type').match(/co-processor[^:]*: (.*)\)$/) || [])[1];
+    if (chip) return game.name + ' is of a game that needs its ' + chip + ' chip, whose parts a Snes9x state written here cannot hold.';
+    return '';
+  }
+
   // What Convert and Resume ROM will do, said before the click.
   function refresh() {
     pair();
@@ -289,6 +298,8 @@
     const refusal = source ? resumeRefusal(source) : '';
     $('convert').disabled = !canConvert;
     $('resume-rom').disabled = !source || refusal !== '';
+    const snes9xRefused = source ? snes9xRefusal(source) : '';
+    $('snes9x-state').disabled = !source || snes9xRefused !== '';
     if (!roms().length && (convertible.length || saves().length)) lines.push('Add the ROM file of the game.');
     else if (unpaired.length) lines.push('Choose which ROM file goes with ' + unpaired.map((f) => f.name).join(', ') + '.');
     if (unchosen.length) lines.push('Choose which state of ' + unchosen.map((f) => f.name).join(', ') + ' to convert.');
@@ -304,6 +315,11 @@
     } else if (source) {
       if (!canConvert) lines.push('Ready: press Resume ROM.');
       lines.push('Resume ROM: a ROM that resumes ' + source.name + ', made with ' + source.rom + ', as ' + resumeName(source) + '.');
+    }
+    if (source && snes9xRefused) {
+      lines.push('Snes9x state: none from ' + source.name + ': ' + snes9xRefused);
+    } else if (source) {
+      lines.push('Snes9x state: ' + source.name + ' as a state Snes9x loads, ' + snes9xName(source) + '.');
     }
     if (!files.length || (!convertible.length && !saves().length && !lines.length)) lines.push('Add a state and its ROM file.');
     show(lines.join('\n'));
@@ -459,6 +475,27 @@
     download(out, result.files[out]);
   }
 
+  // Named after the game, as RetroArch looks for it.
+  const snes9xName = (source) => baseOf(romOf(source).name) + '.state';
+
+  function onSnes9xState() {
+    const source = resumeSource();
+    const game = romOf(source);
+    const input = {};
+    input[source.name] = source.bytes;
+    input[game.name] = game.bytes;
+    const out = snes9xName(source);
+    const args = (source.kind === 'state' ? entryArgs(source) : []).concat(['--snes9x-state', source.name, game.name, out]);
+    const result = program.run(args, input, [out]);
+    if (result.status !== 0 || !result.files[out]) {
+      show('No Snes9x state (status ' + result.status + ')' + result.output);
+      return;
+    }
+    show(out + ': written, a Snes9x state of ' + source.name + ' for Snes9x and RetroArch\'s snes9x core.' +
+         (result.output ? '\n' + result.output.trim() : ''));
+    download(out, result.files[out]);
+  }
+
   function setUp() {
     $('file-input').addEventListener('change', (e) => { add(Array.from(e.target.files)); e.target.value = ''; });
     const zone = $('drop-zone');
@@ -474,6 +511,7 @@
     $('clear-files').addEventListener('click', () => { files.length = 0; changed(); });
     $('convert').addEventListener('click', onConvert);
     $('resume-rom').addEventListener('click', onResumeRom);
+    $('snes9x-state').addEventListener('click', onSnes9xState);
   }
 
   window.savemorphPage = { ready: SavemorphModule.load().then((m) => { program = m; refresh(); }) };

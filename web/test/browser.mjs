@@ -279,6 +279,16 @@ try {
                             { 's.state': path.join(snes9x, 'REGTEST_MIXED_ra114.state'), 'g.sfc': mixedRom }, 'out.sfc');
   check(resumedState.name === 'REGTEST_MIXED_ra114-resume.sfc' && Buffer.compare(resumedState.bytes, resumeOfState.bytes) === 0,
         'Resume ROM from a state is --resume-rom\'s image of the state itself');
+  // Snes9x state: --snes9x-state's file of the state chosen, named after the game.
+  const carried = await downloadOf(page, () => page.click('#snes9x-state'));
+  const carriedExpected = cli(['--snes9x-state', 's.state', 'REGTEST_MIXED.sfc', 'out.state'],
+                              { 's.state': path.join(snes9x, 'REGTEST_MIXED_ra114.state'), 'REGTEST_MIXED.sfc': mixedRom }, 'out.state');
+  check(carried.name === 'REGTEST_MIXED.state' && Buffer.compare(carried.bytes, carriedExpected.bytes) === 0,
+        'Snes9x state is --snes9x-state\'s file of the state, named after the game');
+  // From the save: its sound processor at power-on, which the page says.
+  await page.selectOption('#resume-from', 'SFMIXED.S01');
+  await downloadOf(page, () => page.click('#snes9x-state'));
+  check((await page.textContent('#message-text')).includes('holds no sound processor'), 'a Snes9x state of a save says its sound stands at power-on');
   // The program's state has HDMA on channel 7, its table in ROM: with the
   // ROM it has, the page draws what --picture draws given that ROM.
   const stateShown = Buffer.from((await page.getAttribute('#pictures img[alt*="REGTEST_MIXED_ra114.state"]', 'src')).split(',')[1], 'base64');

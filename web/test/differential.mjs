@@ -65,6 +65,11 @@ for (const kind of ['bsnes115.state', 'bsnes115.1-ppuacc.state', 'mercury-perfor
   convert(`bsnes ${kind}`, `game.${kind.split('.').pop()}`, read(path.join(bsnes, `REGTEST_MIXED_${kind}`)),
           'game.sfc', read(path.join(zsnes, 'REGTEST_MIXED.sfc')));
 }
+// A Snes9x state written from a state of another emulator, with its sound processor, and from a save.
+for (const [name, file] of [['of ares', path.join(shared, 'ares', 'REGTEST_MIXED_ares.state')], ['of ZSNES', path.join(zsnes, 'REGTEST_MIXED_v151.zst')]]) {
+  cases.push({ name: `a Snes9x state ${name}`, files: { 'in.state': read(file), 'game.sfc': read(path.join(zsnes, 'REGTEST_MIXED.sfc')) },
+               args: ['--snes9x-state', 'in.state', 'game.sfc', 'GAME.state'], out: 'GAME.state' });
+}
 // ares's quick-save file and the Mesen-S core's state, each with its sound processor.
 convert('ares MIXED', 'GAME.bs1', read(path.join(shared, 'ares', 'REGTEST_MIXED_ares.state')),
         'game.sfc', read(path.join(zsnes, 'REGTEST_MIXED.sfc')));

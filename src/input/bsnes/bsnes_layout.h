@@ -276,10 +276,16 @@ enum BsnesField {
     BSNES_FIELD_COUNT,
 };
 
+// Four bytes a cell: the offsets stay below 16 MiB, and a field wider than
+// a word's few bytes is a memory, given as MEMORY (WRAM, VRAM, CGRAM, OAM:
+// their own sizes, but the VRAM areas of 128 KiB that bsnes-hd's fast PPU
+// and bsnes-mercury's balanced profile keep, whose first 64 KiB are the
+// console's).
 struct FieldPlace {
-    std::uint32_t offset;
-    std::uint32_t width;  // 0: the layout keeps no such field
+    std::uint32_t offset : 24;
+    std::uint32_t width : 8;  // 0: the layout keeps no such field
 };
+inline constexpr std::uint32_t MEMORY = 0xFF;
 inline constexpr FieldPlace NOT_KEPT = {0, 0};
 
 inline constexpr FieldPlace BsnesFields[BSNES_FIELD_COUNT][BSNES_LAYOUT_COUNT] = {
@@ -300,10 +306,10 @@ inline constexpr FieldPlace BsnesFields[BSNES_FIELD_COUNT][BSNES_LAYOUT_COUNT] =
     {     {634, 1},      {634, 1},      {634, 1},      {576, 1},      {576, 1},      {576, 1},      {576, 1},      {576, 1},   {274045, 1},       {576, 1},       {571, 1},       {571, 1},       {576, 1},       {576, 1},       {571, 1}},  // P_Z                   P.Z
     {     {635, 1},      {635, 1},      {635, 1},      {575, 1},      {575, 1},      {575, 1},      {575, 1},      {575, 1},   {274046, 1},       {575, 1},       {570, 1},       {570, 1},       {575, 1},       {575, 1},       {570, 1}},  // P_C                   P.C
     {     {637, 1},      {637, 1},      {637, 1},      {583, 1},      {583, 1},      {583, 1},      {583, 1},      {583, 1},   {274048, 1},       {583, 1},       {578, 1},       {578, 1},       {583, 1},       {583, 1},       {578, 1}},  // E                     emulation flag
-    {{10915, 131072}, {10915, 131072}, {10915, 131072}, {644, 131072}, {644, 131072}, {644, 131072}, {644, 131072}, {644, 131072}, {524, 131072},  {644, 131072},  {639, 131072},  {639, 131072},  {644, 131072},  {644, 131072},  {651, 131072}},  // WRAM                  128 KiB, $7E0000 first
-    {{218200, 65536}, {218200, 131072}, {222181, 65536}, {132333, 65536}, {132106, 65536}, {132335, 65536}, {132108, 65536}, {132333, 131072}, {197132, 65536}, {132104, 65536}, {132343, 65536}, {132101, 65536}, {132348, 65536}, {132106, 65536}, {132131, 65536}},  // VRAM                  64 KiB in the console's byte order
-    {{284280, 512}, {349816, 512}, {288261, 512}, {197869, 512}, {204508, 512}, {197871, 512}, {204510, 512}, {263405, 512}, {263212, 512},  {204506, 512},  {197879, 512},  {204544, 512},  {197884, 512},  {204550, 512},  {199126, 512}},  // CGRAM                 512 bytes in the console's order
-    {{283736, 544}, {349272, 544}, {287717, 544},      NOT_KEPT,      NOT_KEPT,      NOT_KEPT,      NOT_KEPT,      NOT_KEPT, {262668, 544},       NOT_KEPT,       NOT_KEPT,       NOT_KEPT,       NOT_KEPT,       NOT_KEPT,       NOT_KEPT},  // OAM                   544 bytes as the console's table
+    {{10915, MEMORY}, {10915, MEMORY}, {10915, MEMORY}, {644, MEMORY}, {644, MEMORY}, {644, MEMORY}, {644, MEMORY}, {644, MEMORY}, {524, MEMORY},  {644, MEMORY},  {639, MEMORY},  {639, MEMORY},  {644, MEMORY},  {644, MEMORY},  {651, MEMORY}},  // WRAM                  128 KiB, $7E0000 first
+    {{218200, MEMORY}, {218200, MEMORY}, {222181, MEMORY}, {132333, MEMORY}, {132106, MEMORY}, {132335, MEMORY}, {132108, MEMORY}, {132333, MEMORY}, {197132, MEMORY}, {132104, MEMORY}, {132343, MEMORY}, {132101, MEMORY}, {132348, MEMORY}, {132106, MEMORY}, {132131, MEMORY}},  // VRAM                  64 KiB in the console's byte order
+    {{284280, MEMORY}, {349816, MEMORY}, {288261, MEMORY}, {197869, MEMORY}, {204508, MEMORY}, {197871, MEMORY}, {204510, MEMORY}, {263405, MEMORY}, {263212, MEMORY},  {204506, MEMORY},  {197879, MEMORY},  {204544, MEMORY},  {197884, MEMORY},  {204550, MEMORY},  {199126, MEMORY}},  // CGRAM                 512 bytes in the console's order
+    {{283736, MEMORY}, {349272, MEMORY}, {287717, MEMORY},      NOT_KEPT,      NOT_KEPT,      NOT_KEPT,      NOT_KEPT,      NOT_KEPT, {262668, MEMORY},       NOT_KEPT,       NOT_KEPT,       NOT_KEPT,       NOT_KEPT,       NOT_KEPT,       NOT_KEPT},  // OAM                   544 bytes as the console's table
     {     NOT_KEPT,      NOT_KEPT,      NOT_KEPT,   {198381, 2},   {202332, 2},   {198383, 2},   {202334, 2},   {263917, 2},      NOT_KEPT,    {202330, 2},    {198391, 2},    {202369, 2},    {198396, 2},    {202374, 2},    {197825, 2}},  // OBJECTS               128 decoded objects of 10 bytes
     {  {142067, 1},   {142067, 1},   {146279, 1},   {131780, 1},   {131780, 1},   {131782, 1},   {131782, 1},   {131780, 1},   {278219, 1},    {131778, 1},    {131775, 1},    {131775, 1},    {131780, 1},    {131780, 1},    {131781, 1}},  // NMI_ENABLE            $4200 bit 7
     {  {142069, 1},   {142069, 1},   {146280, 1},   {131778, 1},   {131778, 1},   {131780, 1},   {131780, 1},   {131778, 1},   {278221, 1},    {131776, 1},    {131773, 1},    {131773, 1},    {131778, 1},    {131778, 1},    {131779, 1}},  // VIRQ_ENABLE           $4200 bit 5
