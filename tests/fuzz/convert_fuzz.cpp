@@ -17,6 +17,7 @@
 #include "input/mednafen/mednafen_entries.h"
 #include "input/mesen2/mesen2_keys.h"
 #include "input/mesen2/mesen_s_layout.h"
+#include "snes9x_state/freeze_writer.h"
 #include "rom/crc32.h"
 #include "rom/rom_cartridge.h"
 #include "rom/rom_header.h"
@@ -122,6 +123,43 @@ void draw_and_resume(const std::string& state_path, const std::string& rom_path)
     if (status == 0) check(read_all(image).size() >= 0x80000, "the resume ROM is at least 512 KiB");
 }
 
+// A Snes9x state written from a state that converts: written (or refused
+// for a co-processor game), version 11 with its blocks, and converted back
+// to the state's own save but for what Snes9x keeps no field of.
+void write_snes9x_state(const std::string& state_path, const std::string& rom_path, const std::vector<std::uint8_t>& save)
+{
+    static unsigned converted = 0;
+    if (converted++ % 4 != 0) return;
+    const std::string written = Folder + "/o.state", back = Folder + "/back.s01";
+    std::remove(written.c_str());
+    std::remove(back.c_str());
+    std::string arg0 = "savemorph", mode = "--snes9x-state";
+    char* make[] = {arg0.data(), mode.data(), const_cast<char*>(state_path.c_str()), const_cast<char*>(rom_path.c_str()),
+                    const_cast<char*>(written.c_str()), nullptr};
+    const int status = run_savemorph(5, make);
+    check(status == 0 || status == 2, "a Snes9x state of a state that converts is written, or its chip refused");
+    if (status != 0) return;
+    const std::vector<std::uint8_t> file = read_all(written);
+    check(file.size() <= FREEZE_FILE_MAX && file.size() > 14 && std::memcmp(file.data(), "#!s9xsnp:0011\n", 14) == 0,
+          "the Snes9x state is a version 11 freeze file");
+    char* convert_back[] = {arg0.data(), const_cast<char*>(written.c_str()), const_cast<char*>(rom_path.c_str()),
+                            const_cast<char*>(back.c_str()), nullptr};
+    check(run_savemorph(4, convert_back) == 0, "the Snes9x state written converts");
+    std::vector<std::uint8_t> again = read_all(back), own = save;
+    check(again.size() == own.size(), "the save of the Snes9x state is a save");
+    // $43xC-$43xF and $4380-$43FF, which no channel field holds, colour
+    // bit 15, $4201, which a Snes9x state's reader gives at its reset value,
+    // and the planes of a $2132 of intensity 0, the same colour as none.
+    for (std::vector<std::uint8_t>* s : {&again, &own}) {
+        (*s)[0x37900 + 0x01] = 0;
+        if (((*s)[0x37800 + 0x32] & 0x1F) == 0) (*s)[0x37800 + 0x32] = 0;
+        for (int channel = 0; channel < 8; ++channel) std::memset(s->data() + 0x37A00 + 0x10 * channel + 0x0C, 0, 4);
+        std::memset(s->data() + 0x37A80, 0, 0x80);
+        for (std::size_t colour = 0; colour < 256; ++colour) (*s)[0x37B00 + 2 * colour + 1] &= 0x7F;
+    }
+    check(again == own, "the Snes9x state converts back to the state's own save");
+}
+
 int convert(const std::vector<std::uint8_t>& state, const std::vector<std::uint8_t>& rom, std::vector<std::uint8_t>& save)
 {
     const std::string state_path = Folder + "/s.state", rom_path = Folder + "/r.rom", out_path = Folder + "/o.s01";
@@ -133,7 +171,10 @@ int convert(const std::vector<std::uint8_t>& state, const std::vector<std::uint8
                     const_cast<char*>(out_path.c_str()), nullptr};
     const int status = run_savemorph(4, argv);
     save = read_all(out_path);
-    if (status == 0) draw_and_resume(state_path, rom_path);
+    if (status == 0) {
+        draw_and_resume(state_path, rom_path);
+        write_snes9x_state(state_path, rom_path, save);
+    }
     return status;
 }
 

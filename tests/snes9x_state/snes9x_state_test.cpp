@@ -55,12 +55,14 @@ std::string source_path(const Source& source, const std::string& program)
 }
 
 // The record's bytes a Snes9x state keeps: all but $43xC-$43xF, which no
-// channel field holds ($43xF mirrors $43xB), $4380-$43FF, and bit 15 of
-// each colour, which Snes9x keeps clear (ZSNES records 0xFF in the unused
-// bytes; bsnes-mercury's accuracy profile and Mesen-S keep bit 15).
+// channel field holds ($43xF mirrors $43xB), $4380-$43FF, bit 15 of each
+// colour, which Snes9x keeps clear (ZSNES records 0xFF in the unused bytes;
+// bsnes-mercury's accuracy profile and Mesen-S keep bit 15), and $4201,
+// which the reader of a Snes9x state gives at its reset value.
 Bytes kept_of_save(Bytes save)
 {
-    constexpr std::size_t DMA_PAGE = 0x37A00, CGRAM = 0x37B00;
+    constexpr std::size_t DMA_PAGE = 0x37A00, CGRAM = 0x37B00, CPU_PAGE = 0x37900;
+    save[CPU_PAGE + 0x01] = 0;
     for (int channel = 0; channel < 8; ++channel) {
         for (int reg = 0x0C; reg <= 0x0F; ++reg) save[DMA_PAGE + 0x10 * channel + reg] = 0;
     }
