@@ -95,6 +95,13 @@ build-bench/bench_runner "$runs" "$work/hdma.png" "$work/flat.png" -- "$program"
   -- "$program" --picture "$work/flat.s01" "$work/flat.png" "$work/game.sfc" \
   | sed -e 's|_a_over_b | hdma/none |; s|_a | (four HDMA channels) |; s|_b | (HDMA off) |'
 
+# A Snes9x state written (about 823 KB) next to a conversion (229 KB), of
+# the same ZSNES state and ROM.
+echo "== --snes9x-state: wall time and peak memory, $runs alternating runs each"
+build-bench/bench_runner "$runs" "$work/GAME.state" "$work/SFGAME.S01" -- "$program" --snes9x-state "$work/state.zst" "$work/game.sfc" "$work/GAME.state" \
+  -- "${convert[@]}" \
+  | sed -e 's|_a_over_b | snes9x-state/conversion |; s|_a | (--snes9x-state) |; s|_b | (conversion) |'
+
 if command -v strace >/dev/null; then
   echo "== system calls (strace -c, whole process)"
   calls() {
