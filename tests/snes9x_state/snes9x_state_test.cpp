@@ -120,6 +120,10 @@ TEST(Snes9xStateWriter, EveryFormatsStateLoadsInSnes9xAndGoesOnToTheProgramsPict
         ASSERT_EQ(from_save.exit_status, 0) << from_save.output;
         EXPECT_EQ(from_save.output, "NOTE: File [" + save + "] is a real-time save, which holds no sound processor: the Snes9x "
                                     "state's stands at power-on, and the game's sound driver must be started again by the game.\n");
+        EXPECT_NE(run_program({"--info", dir.path("from-save.state")}).output.find(
+                      "Sound:         the sound processor stands at power-on, its RAM empty (a state written from a "
+                      "real-time save, which holds none): the game must start its sound driver again\n"),
+                  std::string::npos);
         written.emplace_back(std::string("a real-time save of ") + program, read_file(dir.path("from-save.state")));
         for (const auto& [label, state] : written) {
             ASSERT_FALSE(state.empty()) << label;

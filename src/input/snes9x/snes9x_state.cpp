@@ -1,10 +1,12 @@
 #include "input/snes9x/snes9x_state.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
 #include "bytes/text_bytes.h"
+#include "console/sound_parts.h"
 #include "console/state_facts.h"
 #include "input/input_messages.h"
 #include "input/snes9x/snes9x_console.h"
@@ -51,6 +53,19 @@ int load_snes9x_state(const char* path, const UnwrappedState& unwrapped, UnwrapR
     return STAGE_FAILED;
 }
 
+namespace {
+
+// The SPC700 at its IPL ROM's start with nothing in its RAM: what a state
+// written from a real-time save holds, where the game's driver is gone.
+bool sound_at_power_on()
+{
+    constexpr std::uint16_t IPL_ROM_START = 0xFFC0;
+    return Sound.kept && Sound.pc == IPL_ROM_START && (Sound.control & CONTROL_IPL_ROM) != 0 &&
+           std::all_of(Sound.ram, Sound.ram + SOUND_RAM_SIZE, [](std::uint8_t byte) { return byte == 0; });
+}
+
+}  // namespace
+
 void describe_snes9x_state(const Snes9xState& state, StateFacts& facts)
 {
     const char* container = container_words(state.unwrapped, ", gzip (the standalone program's freeze file)");
@@ -67,6 +82,10 @@ void describe_snes9x_state(const Snes9xState& state, StateFacts& facts)
     }
     facts.read = state.verdict == SNES9X_READ;
     facts.sound = "the sound processor's state is in the file; it is not carried into a real-time save";
+    if (facts.read && sound_at_power_on()) {
+        facts.sound = "the sound processor stands at power-on, its RAM empty (a state written from a real-time save, "
+                      "which holds none): the game must start its sound driver again";
+    }
     switch (state.verdict) {
     case SNES9X_READ: break;
     case SNES9X_NOT_A_STATE: facts.why_not = "the container holds no Snes9x freeze data"; break;
