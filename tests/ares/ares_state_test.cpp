@@ -125,18 +125,7 @@ TEST(AresStates, EachFileThatCannotBeReadIsRefusedWithItsMessageInEveryMode)
     };
     TempDir dir;
     for (const Case& c : cases) {
-        const std::string rom = ZsnesDir + "/REGTEST_MIXED.sfc";
-        expect_state_refused(dir, "GAME.bs1", c.file(), rom, c.message, c.name);
-        const RunResult info = run_program({"--info", dir.path("GAME.bs1")});
-        EXPECT_NE(info.output.find(std::string("Convertible:   no (") + c.why_not + ")\n"), std::string::npos) << c.name << info.output;
-        for (const char* mode : {"--resume-rom", "--picture"}) {
-            const std::string out = dir.path("out.bin");
-            const RunResult run = mode[2] == 'r' ? run_program({mode, dir.path("GAME.bs1"), rom, out})
-                                                 : run_program({mode, dir.path("GAME.bs1"), out});
-            EXPECT_EQ(run.exit_status, 1) << c.name << " " << mode;
-            EXPECT_EQ(run.output, "\nERROR: File [" + dir.path("GAME.bs1") + "] " + c.message + "\n") << c.name << " " << mode;
-            EXPECT_FALSE(file_exists(out)) << c.name << " " << mode;
-        }
+        expect_state_refused_in_every_mode(dir, "GAME.bs1", c.file(), ZsnesDir + "/REGTEST_MIXED.sfc", c.message, c.why_not, c.name);
     }
 }
 

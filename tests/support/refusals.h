@@ -10,3 +10,9 @@
 
 void expect_state_refused(const TempDir& dir, const std::string& name, const Bytes& state, const std::string& rom,
                           const std::string& message, const std::string& case_name);
+
+// The same in every mode that reads a state: converted, --resume-rom and
+// --picture each end with status 1 and the message, nothing written, and
+// --info says "Convertible:   no (`why_not`)".
+void expect_state_refused_in_every_mode(const TempDir& dir, const std::string& name, const Bytes& state, const std::string& rom,
+                                        const std::string& message, const std::string& why_not, const std::string& case_name);
