@@ -22,9 +22,17 @@ struct Snes9xSource {
 };
 
 inline constexpr int FREEZE_VERSION_WRITTEN = 11;
-inline constexpr std::size_t FREEZE_NAME_MAX = 256;
-inline constexpr std::size_t FREEZE_FILE_MAX = FREEZE_HEADER_SIZE + FREEZE_BLOCK_COUNT * BLOCK_HEAD_SIZE + FREEZE_NAME_MAX + 1 +
-                                               48 + 16 + 2652 + 152 + 65536 + 131072 + 524288 + 32768 + 66560 + 91 + 70;
+inline constexpr std::size_t FREEZE_NAME_MAX = 256;  // NAM's text, then its NUL
+
+// The largest file written: the header, the blocks' heads, the longest NAM
+// and every other block of version 11's lengths.
+constexpr std::size_t freeze_file_max()
+{
+    std::size_t size = FREEZE_HEADER_SIZE + FREEZE_BLOCK_COUNT * BLOCK_HEAD_SIZE + FREEZE_NAME_MAX + 1;
+    for (int b = BLOCK_CPU; b < FREEZE_BLOCK_COUNT; ++b) size += FreezeLayouts[FREEZE_SNES9X_157].length[b];
+    return size;
+}
+inline constexpr std::size_t FREEZE_FILE_MAX = freeze_file_max();
 
 // The file into `out` (FREEZE_FILE_MAX bytes); its size.
 std::size_t write_freeze_file(const Snes9xSource& source, std::uint8_t* out);
