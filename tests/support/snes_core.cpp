@@ -1,5 +1,6 @@
 #include "support/snes_core.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <dlfcn.h>
@@ -139,7 +140,13 @@ void write_all(int out, const void* data, std::size_t left)
     symbol<void (*)(retro_input_poll_t)>(core, "retro_set_input_poll")(input_poll);
     symbol<void (*)(retro_input_state_t)>(core, "retro_set_input_state")(input_state);
     symbol<void (*)()>(core, "retro_init")();
-    retro_game_info game = {"game.sfc", rom.data(), rom.size(), nullptr};
+    // Debian's Snes9x core looks for a header past a small image's end (at
+    // $FFC0 and beyond, a copier header's length on, whatever size it is
+    // given): the image lies in room of at least 128 KiB, zeros after it.
+    constexpr std::size_t ROOM_MIN = 0x20000;
+    Bytes room(rom);
+    room.resize(std::max(rom.size(), ROOM_MIN));
+    retro_game_info game = {"game.sfc", room.data(), rom.size(), nullptr};
     if (!symbol<bool (*)(const retro_game_info*)>(core, "retro_load_game")(&game)) {
         _exit(3);
     }
