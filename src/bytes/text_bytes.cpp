@@ -51,3 +51,16 @@ void file_name_text(const std::uint8_t* bytes, std::size_t count, char* text, st
     }
     text[n] = '\0';
 }
+
+const char* base_name(const char* path)
+{
+    const char* name = path;
+    for (const char* p = path; *p != '\0'; ++p) {
+#if defined(_WIN32)
+        if (*p == '/' || *p == '\\' || *p == ':') name = p + 1;
+#else
+        if (*p == '/') name = p + 1;
+#endif
+    }
+    return name;
+}

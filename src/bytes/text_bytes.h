@@ -22,3 +22,6 @@ void title_text(const std::uint8_t* bytes, std::size_t count, char (&text)[TITLE
 // a NUL): the last part of the path, each byte below 0x20 or 0x7F shown as
 // '?', cut to fit `size` with its NUL.
 void file_name_text(const std::uint8_t* bytes, std::size_t count, char* text, std::size_t size);
+
+// The last part of a path: after its last '/' (or '\' and ':' on Windows).
+const char* base_name(const char* path);

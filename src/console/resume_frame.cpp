@@ -28,3 +28,29 @@ void push_resume_frame()
     }
     store_u16le(Console.reg_s, s);
 }
+
+namespace {
+
+// The frame's bytes from the stored stack pointer up: each pull raises S
+// by one, then reads.
+enum FramePull {
+    PULL_STATUS_AND_E = 1,
+    PULL_DATA_BANK,
+    PULL_STATUS_SECOND,
+    PULL_STATUS,
+    PULL_PC_LOW,
+    PULL_PC_HIGH,
+    PULL_PROGRAM_BANK,
+};
+static_assert(PULL_PROGRAM_BANK == RESUME_FRAME_SIZE);
+
+}  // namespace
+
+PulledFrame pull_resume_frame(const std::uint8_t* bank_7e, std::uint16_t reg_s)
+{
+    // Addresses modulo 0x10000, as the frame was pushed.
+    const auto pulled = [&](int n) { return bank_7e[static_cast<std::uint16_t>(reg_s + n)]; };
+    return {pulled(PULL_STATUS_AND_E), pulled(PULL_DATA_BANK), pulled(PULL_STATUS_SECOND), pulled(PULL_STATUS),
+            static_cast<std::uint16_t>(pulled(PULL_PC_LOW) | pulled(PULL_PC_HIGH) << 8), pulled(PULL_PROGRAM_BANK),
+            static_cast<std::uint16_t>(reg_s + RESUME_FRAME_SIZE)};
+}

@@ -11,3 +11,16 @@ inline constexpr std::uint8_t FRAME_E_BIT = 0x01;
 // console parts' work RAM and lowers their stack pointer by seven.
 // Called once, after the output opened and before its first byte.
 void push_resume_frame();
+
+// The frame read back off a save's stack in bank $7E, from the stored
+// stack pointer up, as the restore routine pulls it.
+struct PulledFrame {
+    std::uint8_t status_and_e;   // P with E in bit 0
+    std::uint8_t data_bank;
+    std::uint8_t status_second;  // P again
+    std::uint8_t status;
+    std::uint16_t pc;
+    std::uint8_t program_bank;
+    std::uint16_t s;             // the game's S, above the frame
+};
+PulledFrame pull_resume_frame(const std::uint8_t* bank_7e, std::uint16_t reg_s);

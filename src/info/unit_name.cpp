@@ -21,19 +21,6 @@ bool is_name_character(char c)
 
 }  // namespace
 
-const char* base_name(const char* path)
-{
-    const char* name = path;
-    for (const char* p = path; *p != '\0'; ++p) {
-#if defined(_WIN32)
-        if (*p == '/' || *p == '\\' || *p == ':') name = p + 1;
-#else
-        if (*p == '/') name = p + 1;
-#endif
-    }
-    return name;
-}
-
 bool fits_unit_name(const char* path)
 {
     const char* name = base_name(path);

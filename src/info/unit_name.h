@@ -5,6 +5,3 @@
 
 // True when the last part of path fits that naming.
 bool fits_unit_name(const char* path);
-
-// The last part of a path: after its last '/' (or '\' and ':' on Windows).
-const char* base_name(const char* path);

@@ -64,22 +64,21 @@ struct Writer {
     }
 };
 
-struct Processor {
-    std::uint16_t a, x, y, s, d, pc;
-    std::uint8_t db, pb, p;
-    bool emulation;
-};
-
-// The registers the save's frame and words hold: the frame lies on the
-// stack seven bytes above the save's S.
-Processor processor_of(const std::uint8_t* save)
+// The registers the save's frame and words hold.
+void write_reg(Writer& w, const std::uint8_t* save)
 {
-    const std::uint8_t* bank = save + RTS_WRAM_7E;
-    const std::uint16_t s = static_cast<std::uint16_t>(read_u16le(save + RTS_REG_S) + RESUME_FRAME_SIZE);
-    auto at = [&](int below) { return bank[static_cast<std::uint16_t>(s - below)]; };
-    return {read_u16le(save + RTS_REG_A), read_u16le(save + RTS_REG_X), read_u16le(save + RTS_REG_Y), s,
-            read_u16le(save + RTS_REG_D), static_cast<std::uint16_t>(at(1) << 8 | at(2)), at(5), at(0), at(3),
-            (at(6) & FRAME_E_BIT) != 0};
+    const PulledFrame frame = pull_resume_frame(save + RTS_WRAM_7E, read_u16le(save + RTS_REG_S));
+    const bool emulation = (frame.status_and_e & FRAME_E_BIT) != 0;
+    std::uint8_t* reg = w.block(BLOCK_REG, Written.length[BLOCK_REG]);
+    reg[REG_PB] = frame.program_bank;
+    reg[REG_DB] = frame.data_bank;
+    store_u16be(reg + REG_PW, static_cast<std::uint16_t>(frame.status | (emulation ? REG_PW_EMULATION_BIT : 0)));
+    store_u16be(reg + REG_A, read_u16le(save + RTS_REG_A));
+    store_u16be(reg + REG_D, read_u16le(save + RTS_REG_D));
+    store_u16be(reg + REG_S, frame.s);
+    store_u16be(reg + REG_X, read_u16le(save + RTS_REG_X));
+    store_u16be(reg + REG_Y, read_u16le(save + RTS_REG_Y));
+    store_u16be(reg + REG_PC, frame.pc);
 }
 
 int written_line(const std::uint8_t* save)
@@ -100,21 +99,6 @@ void write_cpu(Writer& w, const std::uint8_t* save)
     store_u32be(cpu + CPU_FAST_ROM_SPEED, fast_rom ? FAST_ROM_CYCLES : SLOW_ROM_CYCLES);
     cpu[CPU_WHICH_EVENT] = EVENT_HDMA_INIT;
     store_u32be(cpu + CPU_NEXT_EVENT, HDMA_INIT_CYCLE);
-}
-
-void write_reg(Writer& w, const std::uint8_t* save)
-{
-    const Processor r = processor_of(save);
-    std::uint8_t* reg = w.block(BLOCK_REG, Written.length[BLOCK_REG]);
-    reg[REG_PB] = r.pb;
-    reg[REG_DB] = r.db;
-    store_u16be(reg + REG_PW, static_cast<std::uint16_t>(r.p | (r.emulation ? REG_PW_EMULATION_BIT : 0)));
-    store_u16be(reg + REG_A, r.a);
-    store_u16be(reg + REG_D, r.d);
-    store_u16be(reg + REG_S, r.s);
-    store_u16be(reg + REG_X, r.x);
-    store_u16be(reg + REG_Y, r.y);
-    store_u16be(reg + REG_PC, r.pc);
 }
 
 void write_fil(Writer& w, const std::uint8_t* save, const SoundParts* sound)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bytes/text_bytes.h"
 #include "console/sound_parts.h"
 #include "exit_status.h"
 #include "output/output_stream.h"
@@ -22,16 +23,6 @@ namespace {
 // makes. Then the file written.
 std::uint8_t Save[RTS_SIZE + 1];
 std::uint8_t Freeze[FREEZE_FILE_MAX];
-
-// The ROM file's name without its folders, for the NAM block.
-const char* base_name(const char* path)
-{
-    const char* name = path;
-    for (const char* c = path; *c != '\0'; ++c) {
-        if (*c == '/' || *c == '\\') name = c + 1;
-    }
-    return name;
-}
 
 }  // namespace
 

@@ -51,9 +51,8 @@ void write_spc700(const SoundParts& sound, std::uint8_t* snd)
     }
 }
 
-// Blargg's DSP after loading its registers, and the voices that sounded
-// going on from their samples' starts.
-void write_dsp(const SoundParts& sound, std::uint8_t* snd)
+// Blargg's DSP's inner state after loading the registers at SND_DSP_V11.
+void write_dsp_base(std::uint8_t* snd)
 {
     const std::uint8_t* dsp = snd + SND_DSP_V11;
     for (int v = 0; v < VOICE_COUNT; ++v) {
@@ -63,6 +62,13 @@ void write_dsp(const SoundParts& sound, std::uint8_t* snd)
     store_u16le(snd + SND_NOISE, NOISE_AT_RESET);
     snd[SND_T_DIR] = dsp[DSP_DIR];
     snd[SND_T_ESA] = dsp[DSP_ESA];
+}
+
+// That base, and the voices that sounded going on from their samples' starts.
+void write_dsp(const SoundParts& sound, std::uint8_t* snd)
+{
+    const std::uint8_t* dsp = snd + SND_DSP_V11;
+    write_dsp_base(snd);
     const std::uint8_t voices = voices_to_key_on(sound);
     for (int v = 0; v < VOICE_COUNT; ++v) {
         if ((voices >> v & 1) == 0) continue;
@@ -88,11 +94,7 @@ void write_sound_block(const SoundParts* sound, std::uint8_t* snd)
         put32(snd, SND_PC, IPL_ROM_START);
         put32(snd, SND_IPL_ROM, 1);
         snd[SND_DSP_V11 + DSP_FLG] = FLG_AT_RESET;
-        for (int v = 0; v < VOICE_COUNT; ++v) {
-            snd[SND_VOICES + SND_VOICE_SIZE * static_cast<std::size_t>(v) + SND_VOICE_BRR_OFFSET] = 1;
-        }
-        snd[SND_EVERY_OTHER_SAMPLE] = 1;
-        store_u16le(snd + SND_NOISE, NOISE_AT_RESET);
+        write_dsp_base(snd);
         put32(snd, SND_REFERENCE_TIME, SND_WRITTEN_REFERENCE_TIME);
         return;
     }

@@ -34,16 +34,6 @@ bool fixtures_present() { return file_exists(AresDir + "/REGTEST_MIXED_ares.stat
 constexpr std::size_t SYNCHRONIZE = 4, VERSION = 5, BATTERY_RAM = 553;
 constexpr std::size_t SOUND_GAME_SRAM = 0x2000;
 
-Bytes convert(const TempDir& dir, const std::string& state, const std::string& rom, const std::string& label)
-{
-    const std::string out = dir.path("SF" + label + ".S01");
-    std::remove(out.c_str());
-    const RunResult run = run_program({state, rom, out});
-    EXPECT_EQ(run.exit_status, 0) << label << ": " << run.output;
-    EXPECT_EQ(run.output, "") << label;
-    return file_exists(out) ? read_file(out) : Bytes{};
-}
-
 }  // namespace
 
 TEST(AresStates, EveryProgramsFileGivesWhatTheProgramWroteRawInContainersAndSavedHere)
@@ -64,12 +54,12 @@ TEST(AresStates, EveryProgramsFileGivesWhatTheProgramWroteRawInContainersAndSave
         // Under a name of another emulator's: the kind comes from the content.
         const std::string raw = dir.path(name + ".zst");
         write_file(raw, shared);
-        const Bytes save = convert(dir, raw, rom, name);
+        const Bytes save = converted_save(dir, raw, rom, name);
         EXPECT_EQ(check_save_against_written(save, written, EmulatorKeeps::bsnes), "") << name;
         // RetroArch's containers hold the same bytes: the same save.
         for (const Bytes& contained : {rastate_of(shared), rzip_of(rastate_of(shared))}) {
             write_file(dir.path("contained.state"), contained);
-            EXPECT_EQ(first_difference(convert(dir, dir.path("contained.state"), rom, name), save), "") << name;
+            EXPECT_EQ(first_difference(converted_save(dir, dir.path("contained.state"), rom, name), save), "") << name;
         }
         // ares itself, now: its slot-1 file beside the ROM.
         if (!saved_here) continue;
@@ -81,7 +71,7 @@ TEST(AresStates, EveryProgramsFileGivesWhatTheProgramWroteRawInContainersAndSave
             continue;
         }
         ASSERT_EQ(made.exit_status, 0) << name << ": " << made.output << made.errors;
-        EXPECT_EQ(check_save_against_written(convert(dir, own, rom, name), written, EmulatorKeeps::bsnes), "")
+        EXPECT_EQ(check_save_against_written(converted_save(dir, own, rom, name), written, EmulatorKeeps::bsnes), "")
             << name << " saved here";
     }
     if (!saved_here) std::printf("ares states were not made here: %s", why_not_saved.c_str());
@@ -151,5 +141,5 @@ TEST(AresStates, TheSoundGamesStateGivesItsSoundProcessorAndBatteryRamAndNoRomIs
     EXPECT_EQ(first_difference(read_file(dir.path("out.srm")),
                                Bytes(bytes.begin() + BATTERY_RAM, bytes.begin() + BATTERY_RAM + SOUND_GAME_SRAM)), "");
     // The state names no game: another game's ROM is taken.
-    EXPECT_FALSE(convert(dir, AresDir + "/REGTEST_MIXED_ares.state", ZsnesDir + "/REGTEST_EDGE.sfc", "EDGE").empty());
+    EXPECT_FALSE(converted_save(dir, AresDir + "/REGTEST_MIXED_ares.state", ZsnesDir + "/REGTEST_EDGE.sfc", "EDGE").empty());
 }

@@ -36,21 +36,6 @@ constexpr std::size_t FORMAT = 7, GAME_BOY = 51, NAME_LENGTH = 52;
 constexpr std::size_t MIXED_MEMORY = 117, MIXED_CARTRIDGE = 200473, MIXED_SPC = 200568;
 constexpr std::size_t SOUND_GAME_SRAM = 0x2000;
 
-void put_u32(Bytes& bytes, std::size_t at, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
-Bytes convert(const TempDir& dir, const std::string& state, const std::string& rom, const std::string& label)
-{
-    const std::string out = dir.path("SF" + label + ".S01");
-    std::remove(out.c_str());
-    const RunResult run = run_program({state, rom, out});
-    EXPECT_EQ(run.exit_status, 0) << label << ": " << run.output;
-    EXPECT_EQ(run.output, "") << label;
-    return file_exists(out) ? read_file(out) : Bytes{};
-}
-
 }  // namespace
 
 TEST(MesenSStates, EveryProgramsFileGivesWhatTheProgramWroteRawAndInContainers)
@@ -68,11 +53,11 @@ TEST(MesenSStates, EveryProgramsFileGivesWhatTheProgramWroteRawAndInContainers)
         const Bytes shared = read_file(MesenSDir + "/REGTEST_" + name + "_mesens.state");
         // Under a name of another emulator's: the kind comes from the content.
         write_file(dir.path(name + ".000"), shared);
-        const Bytes save = convert(dir, dir.path(name + ".000"), rom, name);
+        const Bytes save = converted_save(dir, dir.path(name + ".000"), rom, name);
         EXPECT_EQ(check_save_against_written(save, written, EmulatorKeeps::mesen_s), "") << name;
         for (const Bytes& contained : {rastate_of(shared), rzip_of(rastate_of(shared))}) {
             write_file(dir.path("contained.state"), contained);
-            EXPECT_EQ(first_difference(convert(dir, dir.path("contained.state"), rom, name), save), "") << name;
+            EXPECT_EQ(first_difference(converted_save(dir, dir.path("contained.state"), rom, name), save), "") << name;
         }
     }
 #endif
@@ -93,19 +78,19 @@ TEST(MesenSStates, EachFileThatCannotBeReadIsRefusedWithItsMessageInEveryMode)
     };
     const Case cases[] = {
         // The standalone program's formats up to 8 are compressed, of another layout.
-        {"format 8", [&] { Bytes f = mixed; put_u32(f, FORMAT, 8); return f; },
+        {"format 8", [&] { Bytes f = mixed; put32(f, FORMAT, 8); return f; },
          "is a Mesen-S state of version 0.4.0 (format 8), which this program cannot read.", "a version this program cannot read"},
         {"a Game Boy game's", [&] { Bytes f = mixed; f[GAME_BOY] = 1; return f; }, "is a Mesen-S state of a Game Boy game.",
          "a state of a Game Boy game"},
-        {"a name longer than the file", [&] { Bytes f = mixed; put_u32(f, NAME_LENGTH, 0x7FFFFFFF); return f; }, damaged, length},
+        {"a name longer than the file", [&] { Bytes f = mixed; put32(f, NAME_LENGTH, 0x7FFFFFFF); return f; }, damaged, length},
         {"cut in the sound processor", [&] { return Bytes(mixed.begin(), mixed.begin() + 230000); }, damaged, length},
         {"cut in the header", [&] { return Bytes(mixed.begin(), mixed.begin() + 40); }, damaged, length},
-        {"a memory component a byte longer", [&] { Bytes f = mixed; put_u32(f, MIXED_MEMORY - 4, 131107); return f; },
+        {"a memory component a byte longer", [&] { Bytes f = mixed; put32(f, MIXED_MEMORY - 4, 131107); return f; },
          damaged, length},
-        {"WRAM of another count", [&] { Bytes f = mixed; put_u32(f, MIXED_MEMORY + 18, 65536); return f; }, damaged, length},
-        {"a cartridge whose RAM count is not its length", [&] { Bytes f = mixed; put_u32(f, MIXED_CARTRIDGE, 8); return f; },
+        {"WRAM of another count", [&] { Bytes f = mixed; put32(f, MIXED_MEMORY + 18, 65536); return f; }, damaged, length},
+        {"a cartridge whose RAM count is not its length", [&] { Bytes f = mixed; put32(f, MIXED_CARTRIDGE, 8); return f; },
          damaged, length},
-        {"a sound component of another length", [&] { Bytes f = mixed; put_u32(f, MIXED_SPC - 4, 66305); return f; },
+        {"a sound component of another length", [&] { Bytes f = mixed; put32(f, MIXED_SPC - 4, 66305); return f; },
          damaged, length},
         {"cut in RetroArch's container", [&] { const Bytes f = rastate_of(mixed); return Bytes(f.begin(), f.begin() + 100000); },
          damaged, length},
@@ -141,5 +126,5 @@ TEST(MesenSStates, TheSoundGamesStateGivesItsSoundProcessorBatteryRamAndRomNameA
     EXPECT_EQ(first_difference(read_file(dir.path("out.srm")),
                                Bytes(bytes.begin() + static_cast<long>(ram), bytes.begin() + static_cast<long>(ram + SOUND_GAME_SRAM))), "");
     // The state names the ROM's file, no hash of it: another game's ROM is taken.
-    EXPECT_FALSE(convert(dir, MesenSDir + "/REGTEST_MIXED_mesens.state", ZsnesDir + "/REGTEST_EDGE.sfc", "EDGE").empty());
+    EXPECT_FALSE(converted_save(dir, MesenSDir + "/REGTEST_MIXED_mesens.state", ZsnesDir + "/REGTEST_EDGE.sfc", "EDGE").empty());
 }

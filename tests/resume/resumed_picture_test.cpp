@@ -50,14 +50,6 @@ std::string keep_pictures(const std::string& name, const Picture& expected, cons
     return " (pictures: " + folder + "/" + name + "-*.png)";
 }
 
-std::size_t differing_pixels(const Picture& a, const Picture& b)
-{
-    if (a.width != b.width || a.height != b.height) return a.pixels.size() + b.pixels.size();
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) count += a.pixels[i] != b.pixels[i];
-    return count;
-}
-
 // A save an emulator made of the test game, resumed: the game's own picture.
 void expect_the_games_picture(const TestGame& game, const Bytes& save, const std::string& name)
 {

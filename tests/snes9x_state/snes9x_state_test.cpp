@@ -71,14 +71,6 @@ Bytes kept_of_save(Bytes save)
     return save;
 }
 
-std::size_t differing_pixels(const Picture& a, const Picture& b)
-{
-    if (a.width != b.width || a.height != b.height) return a.pixels.size() + b.pixels.size();
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) count += a.pixels[i] != b.pixels[i];
-    return count;
-}
-
 Bytes written_from(const TempDir& dir, const std::string& source, const std::string& rom, const std::string& label)
 {
     const std::string out = dir.path(label + ".state");

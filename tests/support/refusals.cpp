@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "support/process.h"
 
 void expect_state_refused(const TempDir& dir, const std::string& name, const Bytes& state, const std::string& rom,
@@ -30,4 +32,14 @@ void expect_state_refused_in_every_mode(const TempDir& dir, const std::string& n
         EXPECT_EQ(run.output, "\nERROR: File [" + path + "] " + message + "\n") << case_name << " " << mode;
         EXPECT_FALSE(file_exists(out)) << case_name << " " << mode;
     }
+}
+
+Bytes converted_save(const TempDir& dir, const std::string& state, const std::string& rom, const std::string& label)
+{
+    const std::string out = dir.path("SF" + label + ".S01");
+    std::remove(out.c_str());
+    const RunResult run = run_program({state, rom, out});
+    EXPECT_EQ(run.exit_status, 0) << label << ": " << run.output;
+    EXPECT_EQ(run.output, "") << label;
+    return file_exists(out) ? read_file(out) : Bytes{};
 }

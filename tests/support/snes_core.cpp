@@ -220,6 +220,14 @@ std::string snes9x_core_path()
     return "";
 }
 
+std::size_t differing_pixels(const Picture& a, const Picture& b)
+{
+    if (a.width != b.width || a.height != b.height) return a.pixels.size() + b.pixels.size();
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) count += a.pixels[i] != b.pixels[i];
+    return count;
+}
+
 CoreRun run_on_snes_core(const Bytes& rom, int frames)
 {
     const std::string path = snes_core_path();

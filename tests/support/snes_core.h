@@ -4,6 +4,7 @@
 // the core starts fresh, and it is bounded in time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ std::string snes9x_core_path();
 // `state`, the run goes on from that state (retro_unserialize) after the
 // game is loaded.
 CoreRun run_on_core(const std::string& core, const Bytes& rom, int frames, bool serialize, const Bytes* state = nullptr);
+
+// How many pixels two pictures differ in; both sizes added where the sizes differ.
+std::size_t differing_pixels(const Picture& a, const Picture& b);
 
 // Writes the picture as a PNG file, for a reader to look at after a failure.
 void write_png(const std::string& path, const Picture& picture);
